@@ -1,0 +1,33 @@
+#include "fonts.h"
+
+#include <QString>
+#include <QStringList>
+#include <cmath>
+
+namespace quorndel::windows {
+
+void installFontSubstitutes() {
+    QFont::insertSubstitutions(QStringLiteral("宋体"),
+                               {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
+                                QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")});
+    QFont::insertSubstitutions(QStringLiteral("楷体_GB2312"),
+                               {QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UKai TW"),
+                                QStringLiteral("KaiTi"), QStringLiteral("Noto Serif CJK SC")});
+}
+
+int pointsToPixels(double points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+QFont toQFont(const layout::FontSpec& spec, const QFont& inherited) {
+    if (spec.inherits()) {
+        return inherited;
+    }
+    QFont font(QString::fromUtf8(spec.family.data(), static_cast<qsizetype>(spec.family.size())));
+    font.setPixelSize(pointsToPixels(spec.points));
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+} // namespace quorndel::windows

@@ -1,0 +1,214 @@
+#include "window_manager.h"
+
+#include "form.h"
+#include "form_window.h"
+#include "placement.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+namespace quorndel::windows {
+namespace {
+
+int decorationOf(const Form& form) {
+    return form.layout().window.border == layout::WindowBorder::FixedSingle ? 0 : 1;
+}
+
+int twipsToNearestPixel(float twips) {
+    return static_cast<int>(std::lround(twips / static_cast<float>(layout::kTwipsPerPixel)));
+}
+
+} // namespace
+
+WindowManager::WindowManager(QObject* parent)
+    : QObject(parent), endAction_([] { QCoreApplication::exit(0); }) {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+            &WindowManager::onFocusWindowChanged);
+}
+
+WindowManager::~WindowManager() = default;
+
+void WindowManager::add(Form& form) {
+    forms_.push_back(&form);
+}
+
+void WindowManager::remove(Form& form) {
+    std::erase(forms_, &form);
+    std::erase(stack_, &form);
+    if (active_ == &form) {
+        active_ = nullptr;
+    }
+    if (mainForm_ == &form) {
+        mainForm_ = nullptr;
+    }
+}
+
+bool WindowManager::anyLoaded() const {
+    return std::any_of(forms_.begin(), forms_.end(), [](const Form* f) { return f->isLoaded(); });
+}
+
+void WindowManager::open(Form& form) {
+    if (ended_) {
+        return;
+    }
+    if (!form.isLoaded()) {
+        load(form);
+        if (!form.isLoaded()) {
+            return; // its load handler gave up on it
+        }
+    }
+    bringToFront(form);
+}
+
+void WindowManager::close(Form& form) {
+    if (!form.isLoaded()) {
+        return;
+    }
+    const bool wasActive = active_ == &form;
+    form.Form_Unload();
+    if (!form.isLoaded()) {
+        return;
+    }
+    if (active_ == &form) {
+        active_ = nullptr; // closing a window is not a deactivation
+    }
+    form.destroy();
+    std::erase(stack_, &form);
+    if (wasActive) {
+        activateTopmostShown();
+    }
+    endProgramIfNoWindowIsLeft();
+}
+
+void WindowManager::reshow(Form& form) {
+    if (ended_ || !form.isLoaded() || active_ != mainForm_ || active_ == nullptr) {
+        return; // a secondary window took the front: it keeps it
+    }
+    for (Form* other : stack_) {
+        if (other != mainForm_ && other != &form && other->isLoaded() &&
+            other->window()->isVisible()) {
+            other->window()->raise();
+        }
+    }
+    bringToFront(form);
+}
+
+void WindowManager::endProgramNow() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    endAction_();
+}
+
+void WindowManager::load(Form& form) {
+    form.build();
+    place(form);
+    form.Form_Load();
+}
+
+void WindowManager::place(Form& form) {
+    FormWindow* window = form.window();
+    window->layout()->activate();
+    window->adjustSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect full = screen->geometry(); // the whole screen, not the work area
+    const QSize outer = window->size().grownBy(frameMargins_[decorationOf(form)]);
+    const float perPixel = static_cast<float>(layout::kTwipsPerPixel);
+    const ScreenPosition position = placementRule(static_cast<float>(full.width()) * perPixel,
+                                                  static_cast<float>(full.height()) * perPixel,
+                                                  static_cast<float>(outer.width()) * perPixel,
+                                                  static_cast<float>(outer.height()) * perPixel);
+    window->move(full.x() + twipsToNearestPixel(position.left),
+                 full.y() + twipsToNearestPixel(position.top));
+}
+
+void WindowManager::bringToFront(Form& form) {
+    FormWindow* window = form.window();
+    if (window->isMinimized()) {
+        window->showNormal();
+    } else {
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+    moveToTop(form);
+}
+
+void WindowManager::moveToTop(Form& form) {
+    std::erase(stack_, &form);
+    stack_.push_back(&form);
+}
+
+Form* WindowManager::formOf(QWindow* window) const {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    for (Form* form : forms_) {
+        if (form->isLoaded() && form->window()->windowHandle() == window) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+void WindowManager::onFocusWindowChanged(QWindow* window) {
+    Form* form = formOf(window);
+    if (ended_ || form == nullptr || form == active_) {
+        return; // another program, a menu popup, or no change among the game's windows
+    }
+    learnFrameMargins(*form);
+    Form* previous = active_;
+    active_ = form;
+    moveToTop(*form);
+    if (previous != nullptr && previous->isLoaded()) {
+        previous->Form_Deactivate();
+    }
+    if (active_ == form && form->isLoaded()) {
+        form->Form_Activate();
+    }
+}
+
+void WindowManager::activateTopmostShown() {
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+        if ((*it)->isLoaded() && (*it)->window()->isVisible()) {
+            (*it)->window()->activateWindow();
+            return;
+        }
+    }
+}
+
+void WindowManager::learnFrameMargins(Form& form) {
+    const FormWindow* window = form.window();
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    frameMargins_[decorationOf(form)] =
+        QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                 frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+void WindowManager::endProgramIfNoWindowIsLeft() {
+    if (endCheckPending_) {
+        return;
+    }
+    endCheckPending_ = true;
+    // Checked once the current handler is done: the store repair closes every window before it
+    // opens the error window, and restarting opens the main window before closing the error one.
+    QTimer::singleShot(0, this, [this] {
+        endCheckPending_ = false;
+        if (!ended_ && !anyLoaded()) {
+            endProgramNow();
+        }
+    });
+}
+
+} // namespace quorndel::windows

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <functional>
+#include <vector>
+
+class QWindow;
+
+namespace quorndel::windows {
+
+class Form;
+
+// Loads, shows and unloads the game's windows and delivers their window events.
+//
+// Opening a window loads it if needed (the window is built from its table and placed on the
+// screen before its load handler runs), then shows it without an owner and brings it to the
+// front. Showing an already loaded window never moves it. Closing unloads: the unload handler
+// runs, then the window and its controls are destroyed. The program ends once no window is
+// loaded any more.
+//
+// Activation is about the game's own windows: switching to another program deactivates nothing.
+// When the player or the game moves from one of its windows to another, the old window's
+// deactivation handler runs before the new one's activation handler.
+//
+// The re-show rule, and how it settles. A window with the rule brings itself back in front when
+// it is deactivated, but only when it is the main window that took the activation; then every
+// other shown secondary window is raised over the main window too, the re-showing one on top and
+// active. When another secondary window takes the activation (the player clicked it, or the game
+// just opened it), that window keeps the front. So a window just opened ends in front of its
+// opener, the main window never ends in front of a shown secondary window, and two windows with
+// the rule never take the front from each other.
+class WindowManager : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowManager(QObject* parent = nullptr);
+    ~WindowManager() override;
+
+    void setMainForm(Form& form) { mainForm_ = &form; }
+
+    void open(Form& form);
+    void close(Form& form);
+
+    // The re-show rule, for the deactivation handlers of the windows that have it.
+    void reshow(Form& form);
+
+    // Ends the program at once: no window runs its unload handling.
+    void endProgramNow();
+
+    // What ending the program means; by default the application's event loop ends.
+    void setProgramEndAction(std::function<void()> action) { endAction_ = std::move(action); }
+
+    Form* activeForm() const { return active_; }
+    bool anyLoaded() const;
+    bool hasEnded() const { return ended_; }
+
+private:
+    friend class Form;
+    void add(Form& form);
+    void remove(Form& form);
+
+    void load(Form& form);
+    void place(Form& form);
+    void bringToFront(Form& form);
+    void onFocusWindowChanged(QWindow* window);
+    Form* formOf(QWindow* window) const;
+    void moveToTop(Form& form);
+    void activateTopmostShown();
+    void endProgramIfNoWindowIsLeft();
+    void learnFrameMargins(Form& form);
+
+    std::vector<Form*> forms_;
+    std::vector<Form*> stack_; // loaded forms, most recently brought forward last
+    Form* mainForm_ = nullptr;
+    Form* active_ = nullptr;
+    bool ended_ = false;
+    bool endCheckPending_ = false;
+    QMargins frameMargins_[2]; // as the desktop decorates main and secondary windows
+    std::function<void()> endAction_;
+};
+
+} // namespace quorndel::windows

@@ -1,0 +1,27 @@
+#include "test_program.h"
+
+#include "app/form1.h"
+#include "windows/fonts.h"
+#include "windows/form_window.h"
+
+#include <QTest>
+
+namespace quorndel::testing {
+
+TestProgram::TestProgram() {
+    windows::installFontSubstitutes();
+    program_ = std::make_unique<app::Program>(app::ProgramServices{.links = &links});
+    program_->windows().setProgramEndAction([this] { ended = true; });
+}
+
+TestProgram::~TestProgram() = default;
+
+void TestProgram::start() {
+    program_->start();
+    QWidget* window = program_->form1().window();
+    if (window != nullptr) {
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+}
+
+} // namespace quorndel::testing
