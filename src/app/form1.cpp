@@ -9,9 +9,11 @@
 namespace quorndel::app {
 
 Form1::Form1(Program& program)
-    : Form(program.windows(), layout::form1Layout()), program_(program) {}
+    : Form(program.windows(), layout::form1Layout()), program_(program),
+      playFlow_(*this, program.random()) {}
 
 void Form1::connectHandlers() {
+    playFlow_.connectHandlers();
     connect(control<windows::PictureButton>(u"Command6"), &QAbstractButton::clicked, this,
             &Form1::Command6_Click);
     connect(menuItem(u"quit"), &QAction::triggered, this, &Form1::quit_Click);

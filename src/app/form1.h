@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/play_flow.h"
 #include "windows/form.h"
 
 namespace quorndel::app {
@@ -13,6 +14,8 @@ class Form1 : public windows::Form {
 public:
     explicit Form1(Program& program);
 
+    game::PlayFlow& playFlow() { return playFlow_; }
+
     void Form_Load() override;
     void Form_Unload() override;
 
@@ -24,6 +27,7 @@ protected:
 
 private:
     Program& program_;
+    game::PlayFlow playFlow_; // the game and its state, kept across unloading
 };
 
 } // namespace quorndel::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/engine.h"
 #include "windows/link_opener.h"
 #include "windows/window_manager.h"
 
@@ -12,6 +13,7 @@ class Form1;
 // What the game asks of the desktop; a test hands in stand-ins.
 struct ProgramServices {
     windows::LinkOpener* links = nullptr; // null: the desktop's own
+    game::RandomSource* random = nullptr; // null: the clock-seeded generator
 };
 
 // The whole game: the window manager, the services it asks of the desktop, and the single
@@ -29,6 +31,7 @@ public:
 
     windows::WindowManager& windows() { return windows_; }
     windows::LinkOpener& links() { return *links_; }
+    game::RandomSource& random() { return *random_; }
 
     Form1& form1() { return *form1_; }
 
@@ -36,6 +39,8 @@ private:
     windows::WindowManager windows_;
     std::unique_ptr<windows::LinkOpener> ownLinks_;
     windows::LinkOpener* links_;
+    std::unique_ptr<game::RandomSource> ownRandom_;
+    game::RandomSource* random_;
     std::unique_ptr<Form1> form1_;
 };
 
