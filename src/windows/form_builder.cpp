@@ -231,6 +231,9 @@ void buildMenu(const layout::FormLayout& layout, FormWindow* window, BuiltForm& 
     }
     QMenuBar* bar = window->menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
+    // Menus speak in the desktop's menu font, not in the board's large one.
+    const QFont menuFont = toQFont(layout::kDefaultWindowFont, bar->font());
+    bar->setFont(menuFont);
     QMenu* menus[3] = {nullptr, nullptr, nullptr}; // the open menu at each level
     const auto& items = layout.menu;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -241,6 +244,7 @@ void buildMenu(const layout::FormLayout& layout, FormWindow* window, BuiltForm& 
             QMenu* menu = item.level == 1 ? bar->addMenu(text(item.caption))
                                           : menus[item.level - 1]->addMenu(text(item.caption));
             menu->setObjectName(text(item.name));
+            menu->setFont(menuFont);
             menus[item.level] = menu;
             action = menu->menuAction();
         } else if (item.caption == "-") {
