@@ -8,7 +8,8 @@ namespace quorndel::app {
 class Program;
 
 // The main window: the game board, its menus and the music buttons. Loading places it and sets the
-// picture area; closing it closes every secondary window with it.
+// picture area; closing it closes every secondary window with it. The game itself is the play
+// flow's; this class opens the other windows and ends the program.
 class Form1 : public windows::Form {
     Q_OBJECT
 public:
@@ -20,7 +21,14 @@ public:
     void Form_Unload() override;
 
     void quit_Click();
-    void Command6_Click();
+    void Command6_Click(); // exit
+    void Command5_Click(); // help
+    void gametext_Click(); // rules
+    void guanyu_Click();   // About
+    void gengxin_Click();  // download page
+    void sheding_Click();  // music settings
+    void mGreen_Click();   // green jungle scene
+    void mRedBlue_Click(); // red-blue room scene
 
 protected:
     void connectHandlers() override;

@@ -1,6 +1,11 @@
 #include "program.h"
 
 #include "form1.h"
+#include "layouts/forms.h"
+#include "windows/form2_help.h"
+#include "windows/form3_rules.h"
+#include "windows/form4_about.h"
+#include "windows/form7_form8_scenes.h"
 
 namespace quorndel::app {
 
@@ -11,8 +16,17 @@ Program::Program(ProgramServices services)
       ownRandom_(services.random == nullptr ? std::make_unique<game::ClockSeededRandom>()
                                             : nullptr),
       random_(services.random == nullptr ? ownRandom_.get() : services.random),
-      form1_(std::make_unique<Form1>(*this)) {
+      form1_(std::make_unique<Form1>(*this)), form2_(std::make_unique<windows::Form2>(*this)),
+      form3_(std::make_unique<windows::Form3>(*this)),
+      form4_(std::make_unique<windows::Form4>(*this)),
+      form5_(std::make_unique<windows::Form>(windows_, layout::form5Layout())),
+      form6_(std::make_unique<windows::Form>(windows_, layout::form6Layout())),
+      form7_(std::make_unique<windows::Form7>(*this)),
+      form8_(std::make_unique<windows::Form8>(*this)),
+      form9_(std::make_unique<windows::Form>(windows_, layout::form9Layout())) {
     windows_.setMainForm(*form1_);
+    form7_->setOther(*form8_);
+    form8_->setOther(*form7_);
 }
 
 Program::~Program() = default;

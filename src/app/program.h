@@ -6,6 +6,15 @@
 
 #include <memory>
 
+namespace quorndel::windows {
+class Form;
+class Form2;
+class Form3;
+class Form4;
+class Form7;
+class Form8;
+} // namespace quorndel::windows
+
 namespace quorndel::app {
 
 class Form1;
@@ -34,6 +43,14 @@ public:
     game::RandomSource& random() { return *random_; }
 
     Form1& form1() { return *form1_; }
+    windows::Form2& form2() { return *form2_; } // help
+    windows::Form3& form3() { return *form3_; } // rules
+    windows::Form4& form4() { return *form4_; } // About
+    windows::Form& form5() { return *form5_; }  // music settings
+    windows::Form& form6() { return *form6_; }  // note on the music settings
+    windows::Form7& form7() { return *form7_; } // green jungle
+    windows::Form8& form8() { return *form8_; } // red-blue room
+    windows::Form& form9() { return *form9_; }  // error after repairing the settings
 
 private:
     windows::WindowManager windows_;
@@ -42,6 +59,14 @@ private:
     std::unique_ptr<game::RandomSource> ownRandom_;
     game::RandomSource* random_;
     std::unique_ptr<Form1> form1_;
+    std::unique_ptr<windows::Form2> form2_;
+    std::unique_ptr<windows::Form3> form3_;
+    std::unique_ptr<windows::Form4> form4_;
+    std::unique_ptr<windows::Form> form5_;
+    std::unique_ptr<windows::Form> form6_;
+    std::unique_ptr<windows::Form7> form7_;
+    std::unique_ptr<windows::Form8> form8_;
+    std::unique_ptr<windows::Form> form9_;
 };
 
 } // namespace quorndel::app

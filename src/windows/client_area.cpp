@@ -1,5 +1,6 @@
 #include "client_area.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace quorndel::windows {
@@ -24,7 +25,10 @@ void ClientArea::paintEvent(QPaintEvent*) {
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMovedOverBackground();
+    // Moves over a control that ignores them arrive here too; only the bare background counts.
+    if (childAt(event->position().toPoint()) == nullptr) {
+        emit mouseMovedOverBackground();
+    }
     QWidget::mouseMoveEvent(event);
 }
 

@@ -209,7 +209,10 @@ void setUpControl(QWidget* widget, const ControlSpec& spec, const QFont& windowF
     widget->setFont(toQFont(spec.font, windowFont));
     const QString spoken =
         spec.accessibleName.empty() ? text(spec.text) : text(spec.accessibleName);
-    widget->setAccessibleName(spoken);
+    // A label without a name of its own speaks its caption as it stands, not the designed one.
+    if (spec.kind != ControlKind::Label || !spec.accessibleName.empty()) {
+        widget->setAccessibleName(spoken);
+    }
     if (spec.pointer > 0) {
         widget->setCursor(pointerCursor(spec.pointer));
     }
