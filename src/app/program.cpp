@@ -31,6 +31,13 @@ Program::Program(ProgramServices services)
 
 Program::~Program() = default;
 
+windows::Form& Program::form(int number) {
+    windows::Form* const forms[] = {form1_.get(), form2_.get(), form3_.get(),
+                                    form4_.get(), form5_.get(), form6_.get(),
+                                    form7_.get(), form8_.get(), form9_.get()};
+    return *forms[number - 1];
+}
+
 void Program::start() {
     windows_.open(*form1_);
 }

@@ -42,6 +42,9 @@ public:
     windows::LinkOpener& links() { return *links_; }
     game::RandomSource& random() { return *random_; }
 
+    // Window 1 to 9, for code that treats them alike.
+    windows::Form& form(int number);
+
     Form1& form1() { return *form1_; }
     windows::Form2& form2() { return *form2_; } // help
     windows::Form3& form3() { return *form3_; } // rules

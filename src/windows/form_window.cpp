@@ -15,7 +15,8 @@ Qt::WindowFlags flagsFor(layout::WindowBorder border) {
     if (border == layout::WindowBorder::FixedSingle) {
         return Qt::Window | common | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
     }
-    return Qt::Dialog | common | Qt::MSWindowsFixedSizeDialogHint;
+    // A tool window keeps the dialog out of the task bar.
+    return Qt::Tool | common | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 } // namespace
