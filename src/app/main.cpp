@@ -4,6 +4,10 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Screen readers find the game's controls even where the desktop does not announce them.
+    if (qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    }
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // the game ends when its last window unloads
     quorndel::windows::installFontSubstitutes();

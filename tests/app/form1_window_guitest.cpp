@@ -3,9 +3,11 @@
 #include "app/form1.h"
 #include "layouts/forms.h"
 #include "support/test_program.h"
+#include "windows/client_area.h"
 #include "windows/form_window.h"
 #include "windows/image_control.h"
 #include "windows/picture_button.h"
+#include "windows/pointers.h"
 #include "windows/text_boxes.h"
 
 #include <QAction>
@@ -122,6 +124,20 @@ private slots:
             walked.append(QApplication::focusWidget()->objectName());
         }
         QCOMPARE(walked, expected);
+    }
+
+    void pointersAreTheFourteenPicturesWithTheirHotSpotAtTheCentre() {
+        for (int number = 1; number <= 14; ++number) {
+            const QCursor pointer = windows::pointerCursor(number);
+            QCOMPARE(pointer.pixmap().size(), QSize(32, 32));
+            QCOMPARE(pointer.hotSpot(), QPoint(16, 16));
+        }
+        QCOMPARE(form_->window()->clientArea()->cursor().pixmap().toImage(),
+                 windows::pointerCursor(1).pixmap().toImage());
+        QCOMPARE(form_->control(u"Command1")->cursor().pixmap().toImage(),
+                 windows::pointerCursor(3).pixmap().toImage());
+        // Labels have no pointer of their own: they show the window's.
+        QVERIFY(!form_->control(u"Label2")->testAttribute(Qt::WA_SetCursor));
     }
 
     void chineseTextRendersInSongAndKaiFaces() {
