@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "qt_text.h"
+
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -23,7 +25,7 @@ QFont toQFont(const layout::FontSpec& spec, const QFont& inherited) {
     if (spec.inherits()) {
         return inherited;
     }
-    QFont font(QString::fromUtf8(spec.family.data(), static_cast<qsizetype>(spec.family.size())));
+    QFont font(toQString(spec.family));
     font.setPixelSize(pointsToPixels(spec.points));
     font.setBold(spec.bold);
     font.setUnderline(spec.underline);

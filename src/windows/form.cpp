@@ -2,6 +2,7 @@
 
 #include "form_builder.h"
 #include "form_window.h"
+#include "qt_text.h"
 #include "window_manager.h"
 
 #include <QAction>
@@ -21,8 +22,7 @@ Form::~Form() {
 }
 
 QString Form::name() const {
-    const std::string_view value = layout_.window.name;
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    return toQString(layout_.window.name);
 }
 
 QWidget* Form::control(QStringView controlName) const {

@@ -5,28 +5,21 @@
 #include "layouts/forms.h"
 #include "layouts/texts.h"
 #include "picture_button.h"
+#include "qt_text.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 
 namespace quorndel::windows {
-namespace {
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 Form4::Form4(app::Program& program)
     : Form(program.windows(), layout::form4Layout()), program_(program) {}
 
 QString Form4::homepageTarget() {
-    return fromView(layout::kHomepageAddress);
+    return toQString(layout::kHomepageAddress);
 }
 
 QString Form4::emailTarget() {
-    return QStringLiteral("mailto:") + fromView(layout::kEmailAddress);
+    return QStringLiteral("mailto:") + toQString(layout::kEmailAddress);
 }
 
 void Form4::connectHandlers() {

@@ -7,6 +7,7 @@
 #include "image_control.h"
 #include "picture_button.h"
 #include "pointers.h"
+#include "qt_text.h"
 #include "text_boxes.h"
 
 #include <QAction>
@@ -28,12 +29,8 @@ namespace {
 using layout::ControlKind;
 using layout::ControlSpec;
 
-QString text(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
-
 QPixmap picture(std::string_view path) {
-    return path.empty() ? QPixmap() : QPixmap(QStringLiteral(":/") + text(path));
+    return path.empty() ? QPixmap() : QPixmap(QStringLiteral(":/") + toQString(path));
 }
 
 QRect pixelRect(const layout::Place& place) {
@@ -81,7 +78,7 @@ void applyBorder(QFrame* frame, layout::Border border) {
 QWidget* makePictureButton(const ControlSpec& spec, QWidget* parent) {
     auto* button = new PictureButton(parent);
     button->setPicture(picture(spec.picture));
-    button->setText(text(spec.text));
+    button->setText(toQString(spec.text));
     setColour(button, QPalette::ButtonText, spec.foreground);
     if (spec.background.kind != layout::Colour::Kind::Inherit) {
         button->setFaceColour(toQColor(spec.background));
@@ -94,7 +91,7 @@ QWidget* makeTextBox(const ControlSpec& spec, QWidget* parent) {
     if (spec.multiLine) {
         auto* multi = new MultiLineBox(parent);
         multi->setLocked(spec.locked);
-        multi->setText(text(spec.text));
+        multi->setText(toQString(spec.text));
         const Qt::ScrollBarPolicy vertical = spec.scrollBars == layout::ScrollBars::Vertical
                                                  ? Qt::ScrollBarAlwaysOn
                                                  : Qt::ScrollBarAlwaysOff;
@@ -105,7 +102,7 @@ QWidget* makeTextBox(const ControlSpec& spec, QWidget* parent) {
     } else {
         auto* line = new LineBox(parent);
         line->setLocked(spec.locked);
-        line->setText(text(spec.text));
+        line->setText(toQString(spec.text));
         line->setAlignment(alignmentOf(spec.alignment) | Qt::AlignVCenter);
         if (spec.maxLength > 0) {
             line->setMaxLength(spec.maxLength);
@@ -123,7 +120,7 @@ QWidget* makeTextBox(const ControlSpec& spec, QWidget* parent) {
 }
 
 QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
-    auto* label = new QLabel(text(spec.text), parent);
+    auto* label = new QLabel(toQString(spec.text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(spec.wordWrap);
     label->setAlignment(alignmentOf(spec.alignment) | Qt::AlignTop);
@@ -155,7 +152,7 @@ QWidget* makeComboBox(const ControlSpec& spec, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setEditText(text(spec.text));
+    combo->setEditText(toQString(spec.text));
     setColour(combo, QPalette::Text, spec.foreground);
     return combo;
 }
@@ -205,10 +202,10 @@ void place(QWidget* widget, const ControlSpec& spec) {
 }
 
 void setUpControl(QWidget* widget, const ControlSpec& spec, const QFont& windowFont) {
-    widget->setObjectName(text(spec.name));
+    widget->setObjectName(toQString(spec.name));
     widget->setFont(toQFont(spec.font, windowFont));
     const QString spoken =
-        spec.accessibleName.empty() ? text(spec.text) : text(spec.accessibleName);
+        spec.accessibleName.empty() ? toQString(spec.text) : toQString(spec.accessibleName);
     // A label without a name of its own speaks its caption as it stands, not the designed one.
     if (spec.kind != ControlKind::Label || !spec.accessibleName.empty()) {
         widget->setAccessibleName(spoken);
@@ -244,22 +241,22 @@ void buildMenu(const layout::FormLayout& layout, FormWindow* window, BuiltForm& 
         const bool opensSubmenu = i + 1 < items.size() && items[i + 1].level > item.level;
         QAction* action = nullptr;
         if (opensSubmenu) {
-            QMenu* menu = item.level == 1 ? bar->addMenu(text(item.caption))
-                                          : menus[item.level - 1]->addMenu(text(item.caption));
-            menu->setObjectName(text(item.name));
+            QMenu* menu = item.level == 1 ? bar->addMenu(toQString(item.caption))
+                                          : menus[item.level - 1]->addMenu(toQString(item.caption));
+            menu->setObjectName(toQString(item.name));
             menu->setFont(menuFont);
             menus[item.level] = menu;
             action = menu->menuAction();
         } else if (item.caption == "-") {
             action = menus[item.level - 1]->addSeparator();
         } else {
-            action = item.level == 1 ? bar->addAction(text(item.caption))
-                                     : menus[item.level - 1]->addAction(text(item.caption));
+            action = item.level == 1 ? bar->addAction(toQString(item.caption))
+                                     : menus[item.level - 1]->addAction(toQString(item.caption));
         }
-        action->setObjectName(text(item.name));
+        action->setObjectName(toQString(item.name));
         action->setProperty("index", item.index);
         if (!item.shortcut.empty()) {
-            action->setShortcut(QKeySequence(text(item.shortcut)));
+            action->setShortcut(QKeySequence(toQString(item.shortcut)));
         }
         action->setEnabled(item.enabled);
         action->setVisible(item.visible);
@@ -271,7 +268,7 @@ void buildMenu(const layout::FormLayout& layout, FormWindow* window, BuiltForm& 
             QObject::connect(action, &QAction::triggered, action,
                              [action](bool checked) { action->setChecked(!checked); });
         }
-        built.menuItems.insert(menuItemKey(text(item.name), item.index), action);
+        built.menuItems.insert(menuItemKey(toQString(item.name), item.index), action);
     }
 }
 
@@ -286,8 +283,8 @@ BuiltForm buildForm(const layout::FormLayout& layout) {
     const layout::WindowSpec& spec = layout.window;
     auto* window = new FormWindow(spec);
     built.window = window;
-    window->setWindowTitle(text(spec.caption));
-    window->setAccessibleName(text(spec.caption));
+    window->setWindowTitle(toQString(spec.caption));
+    window->setAccessibleName(toQString(spec.caption));
     window->setWindowIcon(QIcon(QStringLiteral(":/app.ico")));
     const layout::FontSpec windowFontSpec =
         spec.font.inherits() ? layout::kDefaultWindowFont : spec.font;
@@ -304,13 +301,13 @@ BuiltForm buildForm(const layout::FormLayout& layout) {
     for (const ControlSpec& control : layout.controls) {
         if (control.kind == ControlKind::Timer) {
             auto* timer = new QTimer(window);
-            timer->setObjectName(text(control.name));
+            timer->setObjectName(toQString(control.name));
             timer->setInterval(control.interval);
             timer->start();
             continue;
         }
         QWidget* parent =
-            control.parent.empty() ? client : built.controls.value(text(control.parent));
+            control.parent.empty() ? client : built.controls.value(toQString(control.parent));
         QWidget* widget = makeControl(control, parent != nullptr ? parent : client);
         setUpControl(widget, control, windowFont);
         built.controls.insert(widget->objectName(), widget);

@@ -1,6 +1,7 @@
 #include "form_window.h"
 
 #include "client_area.h"
+#include "qt_text.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -23,7 +24,7 @@ Qt::WindowFlags flagsFor(layout::WindowBorder border) {
 
 FormWindow::FormWindow(const layout::WindowSpec& spec)
     : QWidget(nullptr, flagsFor(spec.border)), clientArea_(new ClientArea(this)) {
-    setObjectName(QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size())));
+    setObjectName(toQString(spec.name));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "windows/image_control.h"
 #include "windows/picture_button.h"
 #include "windows/pointers.h"
+#include "windows/qt_text.h"
 #include "windows/text_boxes.h"
 
 #include <QAction>
@@ -20,14 +21,6 @@
 #include <QTimer>
 
 using namespace quorndel;
-
-namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 class Form1WindowTest : public QObject {
     Q_OBJECT
@@ -55,9 +48,9 @@ private slots:
             if (spec.kind == layout::ControlKind::Timer) {
                 continue;
             }
-            QWidget* widget = form_->control(qs(spec.name));
+            QWidget* widget = form_->control(windows::toQString(spec.name));
             QVERIFY2(widget != nullptr, spec.name.data());
-            QCOMPARE(widget->objectName(), qs(spec.name));
+            QCOMPARE(widget->objectName(), windows::toQString(spec.name));
             QCOMPARE(widget->pos(), QPoint(layout::twipsToPixels(spec.place.left),
                                            layout::twipsToPixels(spec.place.top)));
             if (spec.kind != layout::ControlKind::Image) {

@@ -57,31 +57,6 @@ private:
     std::deque<int> digits_;
 };
 
-// A whole game program whose secrets are dealt by the test.
-class DealtGame {
-public:
-    DealtGame() {
-        windows::installFontSubstitutes();
-        program_ = std::make_unique<app::Program>(
-            app::ProgramServices{.links = &links_, .random = &secrets});
-        program_->windows().setProgramEndAction([this] { ended = true; });
-    }
-
-    void start() {
-        program_->start();
-        QVERIFY(QTest::qWaitForWindowActive(form().window()));
-    }
-
-    app::Form1& form() { return program_->form1(); }
-
-    DealtSecrets secrets;
-    bool ended = false;
-
-private:
-    testing::RecordingLinkOpener links_;
-    std::unique_ptr<app::Program> program_;
-};
-
 // Counts the times a set of controls is shown.
 class ShowCounter : public QObject {
 public:
@@ -260,16 +235,17 @@ class PlayFlowTest : public QObject {
 
 private slots:
     void init() {
-        game_ = std::make_unique<DealtGame>();
+        secrets_ = DealtSecrets();
+        game_ = std::make_unique<testing::TestProgram>(&secrets_);
         game_->start();
     }
     void cleanup() {
-        QVERIFY(!game_->secrets.overdrawn);
+        QVERIFY(!secrets_.overdrawn);
         game_.reset();
     }
 
     void firstGuessWins() {
-        game_->secrets.deal(u"1234"_qs);
+        secrets_.deal(u"1234"_qs);
         CHECK_STATE(State::BeforeFirstGame);
         ShowCounter counts(
             {control(u"niyicaile"), control(u"wocishu"), control(u"ci"), control(u"gameover")});
@@ -286,7 +262,7 @@ private slots:
     }
 
     void nineWrongGuessesLose() {
-        game_->secrets.deal(u"0371"_qs);
+        secrets_.deal(u"0371"_qs);
         click(u"Command1");
         ShowCounter losing({control(u"gameover"), control(u"daanshi"), control(u"shuzi")});
         QString expected;
@@ -309,7 +285,7 @@ private slots:
     }
 
     void rightGuessAtTheNinthTryWins() {
-        game_->secrets.deal(u"0371"_qs);
+        secrets_.deal(u"0371"_qs);
         click(u"Command1");
         QString expected;
         for (int i = 0; i < 8; ++i) {
@@ -327,8 +303,8 @@ private slots:
     }
 
     void givingUpShowsTheSecretAndKeepsTheTypedDigits() {
-        game_->secrets.deal(u"2580"_qs);
-        game_->secrets.deal(u"6149"_qs);
+        secrets_.deal(u"2580"_qs);
+        secrets_.deal(u"6149"_qs);
         click(u"Command1");
         guess(u"1234"_qs);
         typeDigits(u"56"_qs);
@@ -346,7 +322,7 @@ private slots:
     }
 
     void givingUpRightAfterANewGame() {
-        game_->secrets.deal(u"9012"_qs);
+        secrets_.deal(u"9012"_qs);
         click(u"Command1");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         CHECK_STATE(State::GaveUp);
@@ -356,7 +332,7 @@ private slots:
     }
 
     void cancelEmptiesOnlyTheBoxes() {
-        game_->secrets.deal(u"1234"_qs);
+        secrets_.deal(u"1234"_qs);
         click(u"Command1");
         guess(u"5678"_qs);
         QCOMPARE(history(), u"5678 0A0B "_qs);
@@ -377,7 +353,7 @@ private slots:
     }
 
     void disabledCommandsIgnoreTheirShortcuts() {
-        game_->secrets.deal(u"1234"_qs);
+        secrets_.deal(u"1234"_qs);
         // Before the first game only the new game is offered.
         for (const Qt::Key key : {Qt::Key_Y, Qt::Key_X, Qt::Key_A}) {
             QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
@@ -390,7 +366,7 @@ private slots:
         QCOMPARE(history(), QString());
         QCOMPARE(boxTexts(), (QStringList{u"5"_qs, u"6"_qs, u"7"_qs, QString()}));
         QCOMPARE(form().playFlow().tries(), 1);
-        QVERIFY(!game_->secrets.overdrawn); // no second draw
+        QVERIFY(!secrets_.overdrawn); // no second draw
     }
 
     void facesSwapWhenClicked_data() {
@@ -416,8 +392,8 @@ private slots:
     }
 
     void aNewGameAlwaysShowsTheAnxiousFace() {
-        game_->secrets.deal(u"1234"_qs);
-        game_->secrets.deal(u"5678"_qs);
+        secrets_.deal(u"1234"_qs);
+        secrets_.deal(u"5678"_qs);
         clickFace(u"Image1"_qs);
         click(u"Command1");
         QCOMPARE(visibleFaces(), QStringList{u"Image3"_qs});
@@ -431,7 +407,7 @@ private slots:
     }
 
     void leftArrowOnTheCheckButtonGoesToTheFirstBox() {
-        game_->secrets.deal(u"1234"_qs);
+        secrets_.deal(u"1234"_qs);
         click(u"Command1");
         typeDigits(u"5678"_qs);
         QCOMPARE(QApplication::focusWidget(), control(u"Command2"));
@@ -444,7 +420,7 @@ private slots:
     void checkingTakesTheFocusStraightToTheFirstBox() {
         // The boxes are emptied only once the focus has left the check button, which they
         // disable; the focus never passes on to the next button.
-        game_->secrets.deal(u"1234"_qs);
+        secrets_.deal(u"1234"_qs);
         click(u"Command1");
         typeDigits(u"5678"_qs);
         QCOMPARE(QApplication::focusWidget(), control(u"Command2"));
@@ -461,8 +437,8 @@ private slots:
     }
 
     void aWholeGameByKeyboardAlone() {
-        game_->secrets.deal(u"4321"_qs);
-        game_->secrets.deal(u"8765"_qs);
+        secrets_.deal(u"4321"_qs);
+        secrets_.deal(u"8765"_qs);
         QCOMPARE(QApplication::focusWidget(), control(u"Command1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         CHECK_STATE(State::PlayingNoGuess);
@@ -490,7 +466,7 @@ private slots:
     }
 
     void aScreenReaderReadsTheHistoryAndTheMessages() {
-        game_->secrets.deal(u"0371"_qs);
+        secrets_.deal(u"0371"_qs);
         click(u"Command1");
         guess(u"5682"_qs);
         guess(u"0456"_qs);
@@ -509,7 +485,7 @@ private slots:
     }
 
 private:
-    app::Form1& form() { return game_->form(); }
+    app::Form1& form() { return (*game_)->form1(); }
     QWidget* control(QStringView name) {
         QWidget* widget = form().control(name);
         if (widget == nullptr) {
@@ -556,7 +532,7 @@ private:
     }
 
     void reach(State state) {
-        game_->secrets.deal(u"1234"_qs);
+        secrets_.deal(u"1234"_qs);
         switch (state) {
         case State::BeforeFirstGame:
             return;
@@ -653,7 +629,8 @@ private:
         return QAccessible::queryAccessibleInterface(widget)->state();
     }
 
-    std::unique_ptr<DealtGame> game_;
+    DealtSecrets secrets_;
+    std::unique_ptr<testing::TestProgram> game_;
 };
 
 QTEST_MAIN(PlayFlowTest)

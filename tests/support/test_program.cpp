@@ -8,9 +8,10 @@
 
 namespace quorndel::testing {
 
-TestProgram::TestProgram() {
+TestProgram::TestProgram(game::RandomSource* random) {
     windows::installFontSubstitutes();
-    program_ = std::make_unique<app::Program>(app::ProgramServices{.links = &links});
+    program_ =
+        std::make_unique<app::Program>(app::ProgramServices{.links = &links, .random = random});
     program_->windows().setProgramEndAction([this] { ended = true; });
 }
 

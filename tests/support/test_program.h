@@ -19,7 +19,8 @@ public:
 // the end of the program recorded instead of ending the test.
 class TestProgram {
 public:
-    TestProgram();
+    // The secret of each new game comes from `random` where a test gives one.
+    explicit TestProgram(game::RandomSource* random = nullptr);
     ~TestProgram();
 
     app::Program& operator*() { return *program_; }

@@ -12,6 +12,7 @@
 #include "windows/form4_about.h"
 #include "windows/form7_form8_scenes.h"
 #include "windows/picture_button.h"
+#include "windows/qt_text.h"
 #include "windows/text_boxes.h"
 
 #include <QAction>
@@ -24,10 +25,6 @@
 using namespace quorndel;
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void click(windows::Form& form, const char16_t* button) {
     QTest::mouseClick(form.control(button), Qt::LeftButton);
@@ -61,7 +58,7 @@ private slots:
             program.windows().open(*form);
             QVERIFY(form->isLoaded());
             windows::FormWindow* window = form->window();
-            QCOMPARE(window->windowTitle(), qs(form->layout().window.caption));
+            QCOMPARE(window->windowTitle(), windows::toQString(form->layout().window.caption));
             QCOMPARE(window->minimumSize(), window->maximumSize());
             QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
             QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -192,9 +189,10 @@ private slots:
 
         QTest::mouseClick(homepage, Qt::LeftButton);
         QTest::mouseClick(email, Qt::LeftButton);
-        QCOMPARE(program_->links.opened, QStringList({qs(layout::kHomepageAddress),
-                                                      u"mailto:"_qs + qs(layout::kEmailAddress)}));
-        QCOMPARE(homepage->text(), qs(layout::kHomepageAddress));
+        QCOMPARE(program_->links.opened,
+                 QStringList({windows::toQString(layout::kHomepageAddress),
+                              u"mailto:"_qs + windows::toQString(layout::kEmailAddress)}));
+        QCOMPARE(homepage->text(), windows::toQString(layout::kHomepageAddress));
 
         moveOver(homepage, {2, 2});
         click(about, u"Command1");
@@ -226,11 +224,11 @@ private slots:
         for (const auto& [form, text] : cases) {
             program.windows().open(*form);
             auto* box = form->control<windows::MultiLineBox>(u"Text1");
-            QCOMPARE(box->text(), qs(text));
+            QCOMPARE(box->text(), windows::toQString(text));
             box->setFocus();
             QTest::keyClicks(box, u"abc"_qs);
             QTest::keyClick(box, Qt::Key_Backspace);
-            QCOMPARE(box->text(), qs(text));
+            QCOMPARE(box->text(), windows::toQString(text));
         }
         QCOMPARE(
             program.form3().control<windows::MultiLineBox>(u"Text1")->verticalScrollBarPolicy(),
