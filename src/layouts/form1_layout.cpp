@@ -5,11 +5,11 @@
 namespace quorndel::layout {
 namespace {
 
-constexpr FontSpec kButtonFont{"宋体", 15.75, true};
-constexpr FontSpec kDigitFont{"宋体", 24, true};
-constexpr FontSpec kMessageFont{"楷体_GB2312", 15, true};
-constexpr FontSpec kCountFont{"楷体_GB2312", 15.75, true};
-constexpr FontSpec kTitleFont{"宋体", 10.5, false};
+constexpr FontChoice kButtonFont{"宋体", 15.75, true};
+constexpr FontChoice kDigitFont{"宋体", 24, true};
+constexpr FontChoice kMessageFont{"楷体_GB2312", 15, true};
+constexpr FontChoice kCountFont{"楷体_GB2312", 15.75, true};
+constexpr FontChoice kTitleFont{"宋体", 10.5, false};
 
 constexpr Colour kButtonFace = rgb(224, 224, 224);
 constexpr Colour kGreyText = systemColour(17);
@@ -22,8 +22,8 @@ constexpr Colour kMagenta = rgb(255, 0, 255);
 constexpr Place kPictureArea{2640, 240, 1920, 1920};
 constexpr Place kMessageArea{180, 3120, 1575, 1335};
 
-constexpr ControlSpec digitBox(std::string_view name, int left, Colour colour, int tabIndex,
-                               std::string_view accessibleName) {
+constexpr ControlRow digitBox(std::string_view name, int left, Colour colour, int tabIndex,
+                              std::string_view accessibleName) {
     return {.name = name,
             .kind = ControlKind::TextBox,
             .place = {left, 2280, 615, 615},
@@ -39,9 +39,8 @@ constexpr ControlSpec digitBox(std::string_view name, int left, Colour colour, i
             .border = Border::Sunken};
 }
 
-constexpr ControlSpec gameButton(std::string_view name, Place place, std::string_view words,
-                                 std::string_view picture, bool enabled, int tabIndex,
-                                 int pointer) {
+constexpr ControlRow gameButton(std::string_view name, Place place, std::string_view words,
+                                std::string_view picture, bool enabled, int tabIndex, int pointer) {
     return {.name = name,
             .kind = ControlKind::PictureButton,
             .place = place,
@@ -54,8 +53,8 @@ constexpr ControlSpec gameButton(std::string_view name, Place place, std::string
             .font = kButtonFont};
 }
 
-constexpr ControlSpec messageLabel(std::string_view name, Place place, std::string_view caption,
-                                   Colour colour, FontSpec font = kMessageFont) {
+constexpr ControlRow messageLabel(std::string_view name, Place place, std::string_view caption,
+                                  Colour colour, FontChoice font = kMessageFont) {
     return {.name = name,
             .kind = ControlKind::Label,
             .place = place,
@@ -67,8 +66,8 @@ constexpr ControlSpec messageLabel(std::string_view name, Place place, std::stri
             .wordWrap = true};
 }
 
-constexpr ControlSpec face(std::string_view name, std::string_view picture, bool visible,
-                           std::string_view accessibleName) {
+constexpr ControlRow face(std::string_view name, std::string_view picture, bool visible,
+                          std::string_view accessibleName) {
     return {.name = name,
             .kind = ControlKind::Image,
             .place = kPictureArea,
@@ -79,7 +78,7 @@ constexpr ControlSpec face(std::string_view name, std::string_view picture, bool
 
 // Stacking order, topmost first. The windowed controls (buttons, boxes) never overlap; of the
 // windowless ones the message labels lie over the two message pictures, which lie over Label1.
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     {.name = "Command8",
      .kind = ControlKind::PictureButton,
      .place = {4800, 1920, 150, 195},
@@ -174,7 +173,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "Timer1", .kind = ControlKind::Timer, .interval = 123},
 };
 
-constexpr MenuItemSpec kMenu[] = {
+constexpr MenuRow kMenu[] = {
     {.name = "game", .level = 1, .caption = "游戏(&G)"},
     {.name = "newg", .level = 2, .caption = "新游戏(&N)", .shortcut = "Ctrl+N"},
     {.name = "key", .level = 2, .caption = "答案(&A)", .shortcut = "Ctrl+A", .enabled = false},

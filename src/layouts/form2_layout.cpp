@@ -6,8 +6,8 @@
 namespace quorndel::layout {
 namespace {
 
-constexpr ControlSpec helpButton(std::string_view name, int top, std::string_view words,
-                                 std::string_view picture, int tabIndex, int pointer) {
+constexpr ControlRow helpButton(std::string_view name, int top, std::string_view words,
+                                std::string_view picture, int tabIndex, int pointer) {
     return {.name = name,
             .kind = ControlKind::PictureButton,
             .place = {180, top, 1935, 495},
@@ -18,7 +18,7 @@ constexpr ControlSpec helpButton(std::string_view name, int top, std::string_vie
 }
 
 // Top to bottom; the buttons do not overlap.
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     helpButton("Command1", 180, "游戏规则", "Form2/Command1.jpg", 0, 2),
     helpButton("Command2", 900, "关于", "Form2/Command2.jpg", 1, 5),
     helpButton("Command4", 1620, "检查更新", "Form2/Command4.jpg", 2, 3),

@@ -6,7 +6,7 @@
 namespace quorndel::layout {
 namespace {
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     {.name = "Text1",
      .kind = ControlKind::TextBox,
      .place = {360, 840, 5175, 5760},

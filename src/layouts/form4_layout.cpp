@@ -7,13 +7,13 @@
 namespace quorndel::layout {
 namespace {
 
-constexpr FontSpec kDetailFont{"宋体", 10.5, false};
+constexpr FontChoice kDetailFont{"宋体", 10.5, false};
 constexpr Colour kYellow = rgb(255, 255, 0);
 constexpr Colour kBlue = rgb(0, 0, 255);
 
 // A read-only value on the panel: selectable, never edited, skipped by Tab.
-constexpr ControlSpec valueBox(std::string_view name, Place place, std::string_view value,
-                               std::string_view accessibleName, int tabIndex) {
+constexpr ControlRow valueBox(std::string_view name, Place place, std::string_view value,
+                              std::string_view accessibleName, int tabIndex) {
     return {.name = name,
             .kind = ControlKind::TextBox,
             .place = place,
@@ -29,8 +29,8 @@ constexpr ControlSpec valueBox(std::string_view name, Place place, std::string_v
 }
 
 // An address that opens when clicked; the label takes the width of its text.
-constexpr ControlSpec linkLabel(std::string_view name, Place place, std::string_view address,
-                                int tabIndex) {
+constexpr ControlRow linkLabel(std::string_view name, Place place, std::string_view address,
+                               int tabIndex) {
     return {.name = name,
             .kind = ControlKind::Label,
             .place = place,
@@ -44,8 +44,8 @@ constexpr ControlSpec linkLabel(std::string_view name, Place place, std::string_
 }
 
 // A caption on the panel; the yellow shows through it.
-constexpr ControlSpec caption(std::string_view name, Place place, std::string_view words,
-                              int tabIndex, FontSpec font = kDetailFont) {
+constexpr ControlRow caption(std::string_view name, Place place, std::string_view words,
+                             int tabIndex, FontChoice font = kDetailFont) {
     return {.name = name,
             .kind = ControlKind::Label,
             .place = place,
@@ -57,17 +57,17 @@ constexpr ControlSpec caption(std::string_view name, Place place, std::string_vi
 }
 
 // Like caption(), with the window-text and window-background system colours of its own.
-constexpr ControlSpec systemCaption(std::string_view name, Place place, std::string_view words,
-                                    int tabIndex, FontSpec font = kDetailFont) {
-    ControlSpec spec = caption(name, place, words, tabIndex, font);
-    spec.foreground = systemColour(8);
-    spec.background = systemColour(5);
-    return spec;
+constexpr ControlRow systemCaption(std::string_view name, Place place, std::string_view words,
+                                   int tabIndex, FontChoice font = kDetailFont) {
+    ControlRow row = caption(name, place, words, tabIndex, font);
+    row.foreground = systemColour(8);
+    row.background = systemColour(5);
+    return row;
 }
 
 // Stacking order, topmost first. The panel comes before the controls it holds, which follow it
 // in their own stacking order.
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     {.name = "Command1",
      .kind = ControlKind::PictureButton,
      .place = {2040, 2430, 1095, 375},
@@ -87,12 +87,12 @@ constexpr ControlSpec kControls[] = {
     valueBox("Txt_group", {1140, 690, 1515, 210}, kStudioName, "组织", 2),
     linkLabel("Txt_email", {1140, 1290, 1260, 210}, kEmailAddress, 13),
     linkLabel("Txt_homepage", {1140, 1620, 2730, 210}, kHomepageAddress, 12),
-    systemCaption("Lab_any", {120, 1650, 915, 195}, "个人主页：", 11, FontSpec{}),
+    systemCaption("Lab_any", {120, 1650, 915, 195}, "个人主页：", 11, FontChoice{}),
     caption("Lab_myname", {450, 330, 555, 195}, "作者:", 9),
     caption("Lab_qq", {660, 990, 315, 255}, "QQ:", 8),
     caption("Lab_email", {240, 1305, 855, 195}, "E-mail:", 7),
     systemCaption("Lab_group", {450, 675, 555, 195}, "组织:", 6),
-    caption("Lab_date", {4080, 1830, 915, 195}, kReleaseDate, 5, FontSpec{}),
+    caption("Lab_date", {4080, 1830, 915, 195}, kReleaseDate, 5, FontChoice{}),
     {.name = "Lab_softname",
      .kind = ControlKind::Label,
      .place = {1380, 75, 2595, 315},

@@ -7,11 +7,11 @@ namespace quorndel::layout {
 namespace {
 
 // Their font draws nothing: the words are on the pictures.
-constexpr FontSpec kButtonFont{"宋体", 10.5, false};
+constexpr FontChoice kButtonFont{"宋体", 10.5, false};
 
-constexpr ControlSpec musicButton(std::string_view name, int left, int top, std::string_view words,
-                                  std::string_view picture, bool enabled, int tabIndex,
-                                  int pointer) {
+constexpr ControlRow musicButton(std::string_view name, int left, int top, std::string_view words,
+                                 std::string_view picture, bool enabled, int tabIndex,
+                                 int pointer) {
     return {.name = name,
             .kind = ControlKind::PictureButton,
             .place = {left, top, 1095, 375},
@@ -24,7 +24,7 @@ constexpr ControlSpec musicButton(std::string_view name, int left, int top, std:
 }
 
 // Stacking order, topmost first. Adding and deleting wait for a name to work with.
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     musicButton("Command4", 1680, 2160, "完成", "Form5/Command4.jpg", true, 4, 3),
     musicButton("Command3", 240, 2160, "说明", "Form5/Command3.jpg", true, 3, 13),
     musicButton("Command2", 1680, 1560, "删除", "Form5/Command2.jpg", false, 2, 2),

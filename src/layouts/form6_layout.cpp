@@ -6,7 +6,7 @@
 namespace quorndel::layout {
 namespace {
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     // The music settings' "说明" picture on a narrower face: its sides are cut off.
     {.name = "Command1",
      .kind = ControlKind::PictureButton,

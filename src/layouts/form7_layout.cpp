@@ -5,7 +5,7 @@
 namespace quorndel::layout {
 namespace {
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     {.name = "Command2",
      .kind = ControlKind::PictureButton,
      .place = {3240, 5640, 1215, 375},

@@ -5,7 +5,7 @@
 namespace quorndel::layout {
 namespace {
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     // The same close picture as the green jungle's.
     {.name = "Command2",
      .kind = ControlKind::PictureButton,

@@ -7,7 +7,7 @@
 namespace quorndel::layout {
 namespace {
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     {.name = "Command2",
      .kind = ControlKind::PictureButton,
      .place = {3000, 1560, 1335, 375},

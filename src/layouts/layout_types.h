@@ -57,7 +57,7 @@ constexpr Colour colourFromNumber(std::uint32_t number) {
 
 // Font families are the names the windows ask for ("宋体", "楷体_GB2312"); the window code maps
 // them to installed faces. An empty family means: the window's font.
-struct FontSpec {
+struct FontChoice {
     std::string_view family;
     double points = 0;
     bool bold = false;
@@ -80,7 +80,7 @@ enum class Alignment : std::uint8_t { Left, Centre, Right };
 enum class ScrollBars : std::uint8_t { None, Vertical };
 enum class Border : std::uint8_t { None, Single, Sunken, Flat };
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view name;
     ControlKind kind = ControlKind::Label;
     Place place{};                     // relative to the client area, or to `parent` when set
@@ -97,7 +97,7 @@ struct ControlSpec {
     Colour foreground{};
     Colour background{};
     bool transparent = false; // labels: the window shows through
-    FontSpec font{};
+    FontChoice font{};
     Alignment alignment = Alignment::Left;
     bool multiLine = false;
     ScrollBars scrollBars = ScrollBars::None;
@@ -108,7 +108,7 @@ struct ControlSpec {
     int interval = 0;      // timers: milliseconds
 };
 
-struct MenuItemSpec {
+struct MenuRow {
     std::string_view name;
     int index = -1;              // position in a menu control array, -1 for a lone item
     int level = 1;               // 1: on the menu bar, 2: in its menu, 3: in a submenu
@@ -125,7 +125,7 @@ enum class WindowBorder : std::uint8_t {
     FixedDialog, // secondary windows: close box only, no task-bar button
 };
 
-struct WindowSpec {
+struct WindowSettings {
     std::string_view name;
     std::string_view caption;
     int clientWidth = 0; // twips
@@ -134,16 +134,16 @@ struct WindowSpec {
     Colour background{};
     std::string_view picture{}; // background picture, drawn unscaled from the top-left corner
     int pointer = 0;
-    FontSpec font{};
+    FontChoice font{};
 };
 
 struct FormLayout {
-    WindowSpec window;
-    std::span<const ControlSpec> controls; // in stacking order, topmost first
-    std::span<const MenuItemSpec> menu{};  // in menu order
+    WindowSettings window;
+    std::span<const ControlRow> controls; // in stacking order, topmost first
+    std::span<const MenuRow> menu{};      // in menu order
 
-    const ControlSpec* find(std::string_view controlName) const {
-        for (const ControlSpec& control : controls) {
+    const ControlRow* find(std::string_view controlName) const {
+        for (const ControlRow& control : controls) {
             if (control.name == controlName) {
                 return &control;
             }
@@ -154,6 +154,6 @@ struct FormLayout {
 
 // The font of a secondary window that names none: the default font of the Simplified-Chinese
 // desktop the game was made for.
-inline constexpr FontSpec kDefaultWindowFont{"宋体", 9, false, false};
+inline constexpr FontChoice kDefaultWindowFont{"宋体", 9, false, false};
 
 } // namespace quorndel::layout

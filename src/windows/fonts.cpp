@@ -21,14 +21,14 @@ int pointsToPixels(double points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
-QFont toQFont(const layout::FontSpec& spec, const QFont& inherited) {
-    if (spec.inherits()) {
+QFont toQFont(const layout::FontChoice& choice, const QFont& inherited) {
+    if (choice.inherits()) {
         return inherited;
     }
-    QFont font(toQString(spec.family));
-    font.setPixelSize(pointsToPixels(spec.points));
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    QFont font(toQString(choice.family));
+    font.setPixelSize(pointsToPixels(choice.points));
+    font.setBold(choice.bold);
+    font.setUnderline(choice.underline);
     return font;
 }
 

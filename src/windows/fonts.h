@@ -14,6 +14,6 @@ void installFontSubstitutes();
 // boxes whatever the screen reports.
 int pointsToPixels(double points);
 
-QFont toQFont(const layout::FontSpec& spec, const QFont& inherited);
+QFont toQFont(const layout::FontChoice& choice, const QFont& inherited);
 
 } // namespace quorndel::windows

@@ -27,7 +27,7 @@ namespace quorndel::windows {
 namespace {
 
 using layout::ControlKind;
-using layout::ControlSpec;
+using layout::ControlRow;
 
 QPixmap picture(std::string_view path) {
     return path.empty() ? QPixmap() : QPixmap(QStringLiteral(":/") + toQString(path));
@@ -75,110 +75,110 @@ void applyBorder(QFrame* frame, layout::Border border) {
     }
 }
 
-QWidget* makePictureButton(const ControlSpec& spec, QWidget* parent) {
+QWidget* makePictureButton(const ControlRow& row, QWidget* parent) {
     auto* button = new PictureButton(parent);
-    button->setPicture(picture(spec.picture));
-    button->setText(toQString(spec.text));
-    setColour(button, QPalette::ButtonText, spec.foreground);
-    if (spec.background.kind != layout::Colour::Kind::Inherit) {
-        button->setFaceColour(toQColor(spec.background));
+    button->setPicture(picture(row.picture));
+    button->setText(toQString(row.text));
+    setColour(button, QPalette::ButtonText, row.foreground);
+    if (row.background.kind != layout::Colour::Kind::Inherit) {
+        button->setFaceColour(toQColor(row.background));
     }
     return button;
 }
 
-QWidget* makeTextBox(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeTextBox(const ControlRow& row, QWidget* parent) {
     QWidget* box = nullptr;
-    if (spec.multiLine) {
+    if (row.multiLine) {
         auto* multi = new MultiLineBox(parent);
-        multi->setLocked(spec.locked);
-        multi->setText(toQString(spec.text));
-        const Qt::ScrollBarPolicy vertical = spec.scrollBars == layout::ScrollBars::Vertical
+        multi->setLocked(row.locked);
+        multi->setText(toQString(row.text));
+        const Qt::ScrollBarPolicy vertical = row.scrollBars == layout::ScrollBars::Vertical
                                                  ? Qt::ScrollBarAlwaysOn
                                                  : Qt::ScrollBarAlwaysOff;
         multi->setVerticalScrollBarPolicy(vertical);
         multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        applyBorder(multi, spec.border);
+        applyBorder(multi, row.border);
         box = multi;
     } else {
         auto* line = new LineBox(parent);
-        line->setLocked(spec.locked);
-        line->setText(toQString(spec.text));
-        line->setAlignment(alignmentOf(spec.alignment) | Qt::AlignVCenter);
-        if (spec.maxLength > 0) {
-            line->setMaxLength(spec.maxLength);
+        line->setLocked(row.locked);
+        line->setText(toQString(row.text));
+        line->setAlignment(alignmentOf(row.alignment) | Qt::AlignVCenter);
+        if (row.maxLength > 0) {
+            line->setMaxLength(row.maxLength);
         }
-        line->setFrame(spec.border != layout::Border::None);
-        if (spec.border == layout::Border::Flat) {
+        line->setFrame(row.border != layout::Border::None);
+        if (row.border == layout::Border::Flat) {
             line->setFrame(false);
             line->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); }"));
         }
         box = line;
     }
-    setColour(box, QPalette::Text, spec.foreground);
-    setColour(box, QPalette::Base, spec.background);
+    setColour(box, QPalette::Text, row.foreground);
+    setColour(box, QPalette::Base, row.background);
     return box;
 }
 
-QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
-    auto* label = new QLabel(toQString(spec.text), parent);
+QWidget* makeLabel(const ControlRow& row, QWidget* parent) {
+    auto* label = new QLabel(toQString(row.text), parent);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(spec.wordWrap);
-    label->setAlignment(alignmentOf(spec.alignment) | Qt::AlignTop);
-    label->setAutoFillBackground(!spec.transparent);
-    applyBorder(label, spec.border);
+    label->setWordWrap(row.wordWrap);
+    label->setAlignment(alignmentOf(row.alignment) | Qt::AlignTop);
+    label->setAutoFillBackground(!row.transparent);
+    applyBorder(label, row.border);
     setColour(label, QPalette::WindowText,
-              spec.foreground.kind == layout::Colour::Kind::Inherit ? layout::systemColour(18)
-                                                                    : spec.foreground);
-    setColour(label, QPalette::Window, spec.background);
+              row.foreground.kind == layout::Colour::Kind::Inherit ? layout::systemColour(18)
+                                                                   : row.foreground);
+    setColour(label, QPalette::Window, row.background);
     return label;
 }
 
-QWidget* makeImage(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeImage(const ControlRow& row, QWidget* parent) {
     auto* image = new ImageControl(parent);
-    image->setPixmap(picture(spec.picture));
+    image->setPixmap(picture(row.picture));
     return image;
 }
 
-QWidget* makeFrame(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeFrame(const ControlRow& row, QWidget* parent) {
     auto* frame = new QFrame(parent);
-    applyBorder(frame, spec.border);
-    frame->setAutoFillBackground(spec.background.kind != layout::Colour::Kind::Inherit);
-    setColour(frame, QPalette::Window, spec.background);
+    applyBorder(frame, row.border);
+    frame->setAutoFillBackground(row.background.kind != layout::Colour::Kind::Inherit);
+    setColour(frame, QPalette::Window, row.background);
     frame->setMouseTracking(true);
     return frame;
 }
 
-QWidget* makeComboBox(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeComboBox(const ControlRow& row, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setEditText(toQString(spec.text));
-    setColour(combo, QPalette::Text, spec.foreground);
+    combo->setEditText(toQString(row.text));
+    setColour(combo, QPalette::Text, row.foreground);
     return combo;
 }
 
-QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
+QWidget* makeControl(const ControlRow& row, QWidget* parent) {
+    switch (row.kind) {
     case ControlKind::PictureButton:
-        return makePictureButton(spec, parent);
+        return makePictureButton(row, parent);
     case ControlKind::TextBox:
-        return makeTextBox(spec, parent);
+        return makeTextBox(row, parent);
     case ControlKind::Label:
-        return makeLabel(spec, parent);
+        return makeLabel(row, parent);
     case ControlKind::Image:
-        return makeImage(spec, parent);
+        return makeImage(row, parent);
     case ControlKind::Frame:
-        return makeFrame(spec, parent);
+        return makeFrame(row, parent);
     case ControlKind::ComboBox:
-        return makeComboBox(spec, parent);
+        return makeComboBox(row, parent);
     case ControlKind::Timer:
         break;
     }
     return nullptr;
 }
 
-bool takesFocus(const ControlSpec& spec) {
-    switch (spec.kind) {
+bool takesFocus(const ControlRow& row) {
+    switch (row.kind) {
     case ControlKind::PictureButton:
     case ControlKind::TextBox:
     case ControlKind::ComboBox:
@@ -188,12 +188,12 @@ bool takesFocus(const ControlSpec& spec) {
     }
 }
 
-void place(QWidget* widget, const ControlSpec& spec) {
-    const QRect rect = pixelRect(spec.place);
-    if (spec.kind == ControlKind::Image && !static_cast<QLabel*>(widget)->pixmap().isNull()) {
+void place(QWidget* widget, const ControlRow& row) {
+    const QRect rect = pixelRect(row.place);
+    if (row.kind == ControlKind::Image && !static_cast<QLabel*>(widget)->pixmap().isNull()) {
         // An image takes exactly the size of its picture.
         widget->setGeometry(QRect(rect.topLeft(), static_cast<QLabel*>(widget)->pixmap().size()));
-    } else if (spec.autoSize) {
+    } else if (row.autoSize) {
         widget->move(rect.topLeft());
         widget->adjustSize();
     } else {
@@ -201,28 +201,28 @@ void place(QWidget* widget, const ControlSpec& spec) {
     }
 }
 
-void setUpControl(QWidget* widget, const ControlSpec& spec, const QFont& windowFont) {
-    widget->setObjectName(toQString(spec.name));
-    widget->setFont(toQFont(spec.font, windowFont));
+void setUpControl(QWidget* widget, const ControlRow& row, const QFont& windowFont) {
+    widget->setObjectName(toQString(row.name));
+    widget->setFont(toQFont(row.font, windowFont));
     const QString spoken =
-        spec.accessibleName.empty() ? toQString(spec.text) : toQString(spec.accessibleName);
+        row.accessibleName.empty() ? toQString(row.text) : toQString(row.accessibleName);
     // A label without a name of its own speaks its caption as it stands, not the designed one.
-    if (spec.kind != ControlKind::Label || !spec.accessibleName.empty()) {
+    if (row.kind != ControlKind::Label || !row.accessibleName.empty()) {
         widget->setAccessibleName(spoken);
     }
-    if (spec.pointer > 0) {
-        widget->setCursor(pointerCursor(spec.pointer));
+    if (row.pointer > 0) {
+        widget->setCursor(pointerCursor(row.pointer));
     }
-    if (!takesFocus(spec)) {
+    if (!takesFocus(row)) {
         widget->setFocusPolicy(Qt::NoFocus);
-    } else if (!spec.tabStop) {
+    } else if (!row.tabStop) {
         widget->setFocusPolicy(Qt::ClickFocus);
     } else {
         widget->setFocusPolicy(Qt::StrongFocus);
     }
-    widget->setEnabled(spec.enabled);
-    place(widget, spec);
-    widget->setVisible(spec.visible);
+    widget->setEnabled(row.enabled);
+    place(widget, row);
+    widget->setVisible(row.visible);
 }
 
 void buildMenu(const layout::FormLayout& layout, FormWindow* window, BuiltForm& built) {
@@ -237,7 +237,7 @@ void buildMenu(const layout::FormLayout& layout, FormWindow* window, BuiltForm& 
     QMenu* menus[3] = {nullptr, nullptr, nullptr}; // the open menu at each level
     const auto& items = layout.menu;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const layout::MenuItemSpec& item = items[i];
+        const layout::MenuRow& item = items[i];
         const bool opensSubmenu = i + 1 < items.size() && items[i + 1].level > item.level;
         QAction* action = nullptr;
         if (opensSubmenu) {
@@ -280,25 +280,25 @@ QString menuItemKey(QStringView name, int index) {
 
 BuiltForm buildForm(const layout::FormLayout& layout) {
     BuiltForm built;
-    const layout::WindowSpec& spec = layout.window;
-    auto* window = new FormWindow(spec);
+    const layout::WindowSettings& settings = layout.window;
+    auto* window = new FormWindow(settings);
     built.window = window;
-    window->setWindowTitle(toQString(spec.caption));
-    window->setAccessibleName(toQString(spec.caption));
+    window->setWindowTitle(toQString(settings.caption));
+    window->setAccessibleName(toQString(settings.caption));
     window->setWindowIcon(QIcon(QStringLiteral(":/app.ico")));
-    const layout::FontSpec windowFontSpec =
-        spec.font.inherits() ? layout::kDefaultWindowFont : spec.font;
-    const QFont windowFont = toQFont(windowFontSpec, window->font());
+    const layout::FontChoice windowFontChoice =
+        settings.font.inherits() ? layout::kDefaultWindowFont : settings.font;
+    const QFont windowFont = toQFont(windowFontChoice, window->font());
     window->setFont(windowFont);
     ClientArea* client = window->clientArea();
-    client->setBackground(toQColor(spec.background), picture(spec.picture));
-    if (spec.pointer > 0) {
-        client->setCursor(pointerCursor(spec.pointer));
+    client->setBackground(toQColor(settings.background), picture(settings.picture));
+    if (settings.pointer > 0) {
+        client->setCursor(pointerCursor(settings.pointer));
     }
     buildMenu(layout, window, built);
 
-    std::vector<std::pair<const ControlSpec*, QWidget*>> made;
-    for (const ControlSpec& control : layout.controls) {
+    std::vector<std::pair<const ControlRow*, QWidget*>> made;
+    for (const ControlRow& control : layout.controls) {
         if (control.kind == ControlKind::Timer) {
             auto* timer = new QTimer(window);
             timer->setObjectName(toQString(control.name));

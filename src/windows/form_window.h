@@ -15,7 +15,7 @@ class ClientArea;
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FormWindow(const layout::WindowSpec& spec);
+    explicit FormWindow(const layout::WindowSettings& settings);
 
     ClientArea* clientArea() const { return clientArea_; }
     QMenuBar* menuBar(); // created on first use

@@ -44,21 +44,21 @@ private slots:
     }
 
     void everyControlStandsWhereItsTableSays() {
-        for (const layout::ControlSpec& spec : layout::form1Layout().controls) {
-            if (spec.kind == layout::ControlKind::Timer) {
+        for (const layout::ControlRow& row : layout::form1Layout().controls) {
+            if (row.kind == layout::ControlKind::Timer) {
                 continue;
             }
-            QWidget* widget = form_->control(windows::toQString(spec.name));
-            QVERIFY2(widget != nullptr, spec.name.data());
-            QCOMPARE(widget->objectName(), windows::toQString(spec.name));
-            QCOMPARE(widget->pos(), QPoint(layout::twipsToPixels(spec.place.left),
-                                           layout::twipsToPixels(spec.place.top)));
-            if (spec.kind != layout::ControlKind::Image) {
-                QCOMPARE(widget->size(), QSize(layout::twipsToPixels(spec.place.width),
-                                               layout::twipsToPixels(spec.place.height)));
+            QWidget* widget = form_->control(windows::toQString(row.name));
+            QVERIFY2(widget != nullptr, row.name.data());
+            QCOMPARE(widget->objectName(), windows::toQString(row.name));
+            QCOMPARE(widget->pos(), QPoint(layout::twipsToPixels(row.place.left),
+                                           layout::twipsToPixels(row.place.top)));
+            if (row.kind != layout::ControlKind::Image) {
+                QCOMPARE(widget->size(), QSize(layout::twipsToPixels(row.place.width),
+                                               layout::twipsToPixels(row.place.height)));
             }
-            if (spec.tabIndex >= 0 || spec.kind == layout::ControlKind::Image) {
-                QVERIFY2(!widget->accessibleName().isEmpty(), spec.name.data());
+            if (row.tabIndex >= 0 || row.kind == layout::ControlKind::Image) {
+                QVERIFY2(!widget->accessibleName().isEmpty(), row.name.data());
             }
         }
     }

@@ -11,24 +11,24 @@ using namespace quorndel::layout;
 
 namespace {
 
-const ControlSpec& control(std::string_view name) {
-    const ControlSpec* found = form1Layout().find(name);
+const ControlRow& control(std::string_view name) {
+    const ControlRow* found = form1Layout().find(name);
     EXPECT_NE(found, nullptr) << name;
     return *found;
 }
 
 std::vector<std::string> tabOrder(const FormLayout& layout) {
-    std::vector<const ControlSpec*> focusable;
-    for (const ControlSpec& spec : layout.controls) {
-        if (spec.tabIndex >= 0 && spec.kind != ControlKind::Label) {
-            focusable.push_back(&spec);
+    std::vector<const ControlRow*> focusable;
+    for (const ControlRow& row : layout.controls) {
+        if (row.tabIndex >= 0 && row.kind != ControlKind::Label) {
+            focusable.push_back(&row);
         }
     }
     std::sort(focusable.begin(), focusable.end(),
               [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
     std::vector<std::string> names;
-    for (const ControlSpec* spec : focusable) {
-        names.emplace_back(spec->name);
+    for (const ControlRow* row : focusable) {
+        names.emplace_back(row->name);
     }
     return names;
 }
@@ -36,7 +36,7 @@ std::vector<std::string> tabOrder(const FormLayout& layout) {
 } // namespace
 
 TEST(Form1Layout, ClientAreaIsTheDesignedBoard) {
-    const WindowSpec& window = form1Layout().window;
+    const WindowSettings& window = form1Layout().window;
     EXPECT_EQ(twipsToPixels(window.clientWidth), 363);
     EXPECT_EQ(twipsToPixels(window.clientHeight), 311);
     EXPECT_EQ(window.caption, "Quorndel V1.3 Tumbo版");
@@ -47,7 +47,7 @@ TEST(Form1Layout, DigitBoxesStandInARowOfOneCharacterLockedBoxes) {
     const char* boxes[] = {"Text2", "Text3", "Text4", "Text5"};
     const int lefts[] = {136, 192, 248, 304};
     for (int i = 0; i < 4; ++i) {
-        const ControlSpec& box = control(boxes[i]);
+        const ControlRow& box = control(boxes[i]);
         EXPECT_EQ(twipsToPixels(box.place.left), lefts[i]) << boxes[i];
         EXPECT_EQ(twipsToPixels(box.place.top), 152) << boxes[i];
         EXPECT_EQ(twipsToPixels(box.place.width), 41) << boxes[i];
@@ -66,8 +66,8 @@ TEST(Form1Layout, TabOrderRunsFromStartThroughTheBoxesToTheMusicButtons) {
 
 TEST(Form1Layout, StackingPutsMessagesOverTheirPicturesAndThoseOverTheBox) {
     std::vector<std::string_view> stacking;
-    for (const ControlSpec& spec : form1Layout().controls) {
-        stacking.push_back(spec.name);
+    for (const ControlRow& row : form1Layout().controls) {
+        stacking.push_back(row.name);
     }
     const auto position = [&](std::string_view name) {
         return std::find(stacking.begin(), stacking.end(), name) - stacking.begin();
@@ -80,11 +80,10 @@ TEST(Form1Layout, StackingPutsMessagesOverTheirPicturesAndThoseOverTheBox) {
 }
 
 TEST(Form1Layout, OnlyTheWelcomePictureAndTheTwoFirstFacesStartVisible) {
-    for (const ControlSpec& spec : form1Layout().controls) {
-        if (spec.kind == ControlKind::Image) {
-            const bool shown =
-                spec.name == "Image1" || spec.name == "Image3" || spec.name == "Image9";
-            EXPECT_EQ(spec.visible, shown) << spec.name;
+    for (const ControlRow& row : form1Layout().controls) {
+        if (row.kind == ControlKind::Image) {
+            const bool shown = row.name == "Image1" || row.name == "Image3" || row.name == "Image9";
+            EXPECT_EQ(row.visible, shown) << row.name;
         }
     }
     for (const char* message : {"congming", "jiushi", "biehuixin", "shuzi", "daanshi", "gameover",
@@ -95,7 +94,7 @@ TEST(Form1Layout, OnlyTheWelcomePictureAndTheTwoFirstFacesStartVisible) {
 
 TEST(Form1Layout, MenuHasHiddenMusicSlotsAndTheGameCommandsDisabled) {
     int hiddenSlots = 0;
-    for (const MenuItemSpec& item : form1Layout().menu) {
+    for (const MenuRow& item : form1Layout().menu) {
         if (item.name == "mymusic") {
             EXPECT_EQ(item.visible, item.index == 0) << item.index;
             hiddenSlots += item.visible ? 0 : 1;
@@ -116,7 +115,7 @@ TEST(Form1Layout, ShortcutsBelongToTheirItems) {
     for (const auto& [name, shortcut] : expected) {
         const auto& menu = form1Layout().menu;
         const auto item = std::find_if(menu.begin(), menu.end(),
-                                       [&](const MenuItemSpec& m) { return m.name == name; });
+                                       [&](const MenuRow& m) { return m.name == name; });
         ASSERT_NE(item, menu.end()) << name;
         EXPECT_EQ(item->shortcut, shortcut) << name;
     }

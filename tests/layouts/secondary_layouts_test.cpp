@@ -24,27 +24,27 @@ const Window kWindows[] = {
     {"Form6", form6Layout}, {"Form7", form7Layout}, {"Form8", form8Layout}, {"Form9", form9Layout},
 };
 
-const ControlSpec& control(const FormLayout& layout, std::string_view name) {
-    const ControlSpec* found = layout.find(name);
+const ControlRow& control(const FormLayout& layout, std::string_view name) {
+    const ControlRow* found = layout.find(name);
     EXPECT_NE(found, nullptr) << name;
     return *found;
 }
 
 std::vector<std::string> tabOrder(const FormLayout& layout) {
-    std::vector<const ControlSpec*> focusable;
-    for (const ControlSpec& spec : layout.controls) {
-        const bool takesFocus = spec.kind == ControlKind::PictureButton ||
-                                spec.kind == ControlKind::TextBox ||
-                                spec.kind == ControlKind::ComboBox;
-        if (takesFocus && spec.tabIndex >= 0 && spec.tabStop) {
-            focusable.push_back(&spec);
+    std::vector<const ControlRow*> focusable;
+    for (const ControlRow& row : layout.controls) {
+        const bool takesFocus = row.kind == ControlKind::PictureButton ||
+                                row.kind == ControlKind::TextBox ||
+                                row.kind == ControlKind::ComboBox;
+        if (takesFocus && row.tabIndex >= 0 && row.tabStop) {
+            focusable.push_back(&row);
         }
     }
     std::sort(focusable.begin(), focusable.end(),
               [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
     std::vector<std::string> names;
-    for (const ControlSpec* spec : focusable) {
-        names.emplace_back(spec->name);
+    for (const ControlRow* row : focusable) {
+        names.emplace_back(row->name);
     }
     return names;
 }
@@ -80,7 +80,7 @@ TEST(SecondaryLayouts, WindowsHaveTheirCaptionsAndClientSizes) {
         {"说明", 312, 317}, {"绿色丛林", 400, 402}, {"红蓝密室", 688, 474}, {"错误", 370, 130},
     };
     for (std::size_t i = 0; i < std::size(kWindows); ++i) {
-        const WindowSpec& window = kWindows[i].layout().window;
+        const WindowSettings& window = kWindows[i].layout().window;
         EXPECT_EQ(window.name, kWindows[i].name);
         EXPECT_EQ(window.caption, expected[i].caption) << kWindows[i].name;
         EXPECT_EQ(window.clientWidth % kTwipsPerPixel, 0) << kWindows[i].name;
@@ -101,13 +101,12 @@ TEST(SecondaryLayouts, EveryPictureNamedIsAnAsset) {
                 << layout.window.picture;
             ++pictures;
         }
-        for (const ControlSpec& spec : layout.controls) {
+        for (const ControlRow& row : layout.controls) {
             const bool needsPicture =
-                spec.kind == ControlKind::PictureButton || spec.kind == ControlKind::Image;
-            EXPECT_EQ(spec.picture.empty(), !needsPicture) << window.name << " " << spec.name;
-            if (!spec.picture.empty()) {
-                EXPECT_TRUE(std::filesystem::is_regular_file(kAssets / spec.picture))
-                    << spec.picture;
+                row.kind == ControlKind::PictureButton || row.kind == ControlKind::Image;
+            EXPECT_EQ(row.picture.empty(), !needsPicture) << window.name << " " << row.name;
+            if (!row.picture.empty()) {
+                EXPECT_TRUE(std::filesystem::is_regular_file(kAssets / row.picture)) << row.picture;
                 ++pictures;
             }
         }
@@ -118,10 +117,10 @@ TEST(SecondaryLayouts, EveryPictureNamedIsAnAsset) {
 TEST(SecondaryLayouts, ControlsWithoutCaptionHaveSpokenNames) {
     for (const Window& window : kWindows) {
         std::vector<std::string_view> names;
-        for (const ControlSpec& spec : window.layout().controls) {
-            EXPECT_FALSE(spec.text.empty() && spec.accessibleName.empty())
-                << window.name << " " << spec.name;
-            names.push_back(spec.name);
+        for (const ControlRow& row : window.layout().controls) {
+            EXPECT_FALSE(row.text.empty() && row.accessibleName.empty())
+                << window.name << " " << row.name;
+            names.push_back(row.name);
         }
         std::sort(names.begin(), names.end());
         EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << window.name;
@@ -131,19 +130,19 @@ TEST(SecondaryLayouts, ControlsWithoutCaptionHaveSpokenNames) {
 TEST(SecondaryLayouts, ControlsFitTheirWindowOrPanelExceptTheWideMaze) {
     for (const Window& window : kWindows) {
         const FormLayout& layout = window.layout();
-        for (const ControlSpec& spec : layout.controls) {
+        for (const ControlRow& row : layout.controls) {
             int width = layout.window.clientWidth;
             int height = layout.window.clientHeight;
-            if (!spec.parent.empty()) {
-                const ControlSpec& frame = control(layout, spec.parent);
+            if (!row.parent.empty()) {
+                const ControlRow& frame = control(layout, row.parent);
                 width = frame.place.width;
                 height = frame.place.height;
             }
-            const bool fits = spec.place.left >= 0 && spec.place.top >= 0 &&
-                              spec.place.left + spec.place.width <= width &&
-                              spec.place.top + spec.place.height <= height;
-            const bool wideMaze = window.name == std::string_view("Form8") && spec.name == "Image1";
-            EXPECT_EQ(fits, !wideMaze) << window.name << " " << spec.name;
+            const bool fits = row.place.left >= 0 && row.place.top >= 0 &&
+                              row.place.left + row.place.width <= width &&
+                              row.place.top + row.place.height <= height;
+            const bool wideMaze = window.name == std::string_view("Form8") && row.name == "Image1";
+            EXPECT_EQ(fits, !wideMaze) << window.name << " " << row.name;
         }
     }
     EXPECT_EQ(twipsToPixels(control(form8Layout(), "Image1").place.width) -
@@ -179,11 +178,11 @@ TEST(SecondaryLayouts, HelpButtonsTabTopToBottom) {
 }
 
 TEST(SecondaryLayouts, MusicSettingsStartWithAddAndDeleteDisabled) {
-    for (const ControlSpec& spec : form5Layout().controls) {
-        const bool disabled = spec.name == "Command1" || spec.name == "Command2";
-        EXPECT_EQ(spec.enabled, !disabled) << spec.name;
+    for (const ControlRow& row : form5Layout().controls) {
+        const bool disabled = row.name == "Command1" || row.name == "Command2";
+        EXPECT_EQ(row.enabled, !disabled) << row.name;
     }
-    const ControlSpec& combo = control(form5Layout(), "Combo1");
+    const ControlRow& combo = control(form5Layout(), "Combo1");
     EXPECT_EQ(combo.kind, ControlKind::ComboBox);
     EXPECT_TRUE(combo.text.empty());
 }
@@ -191,7 +190,7 @@ TEST(SecondaryLayouts, MusicSettingsStartWithAddAndDeleteDisabled) {
 TEST(SecondaryLayouts, AboutPanelHoldsTheDetailsAfterItself) {
     const auto& controls = form4Layout().controls;
     const auto frame = std::find_if(controls.begin(), controls.end(),
-                                    [](const ControlSpec& c) { return c.name == "Fra_inform"; });
+                                    [](const ControlRow& c) { return c.name == "Fra_inform"; });
     ASSERT_NE(frame, controls.end());
     EXPECT_EQ(frame->kind, ControlKind::Frame);
     int children = 0;
@@ -204,7 +203,7 @@ TEST(SecondaryLayouts, AboutPanelHoldsTheDetailsAfterItself) {
     EXPECT_EQ(children, 11);
     // The children follow the panel without a gap, and the product name is the last control.
     EXPECT_TRUE(std::all_of(frame + 1, frame + 1 + children,
-                            [](const ControlSpec& c) { return c.parent == "Fra_inform"; }));
+                            [](const ControlRow& c) { return c.parent == "Fra_inform"; }));
     EXPECT_EQ(controls.back().name, "Lab_softname");
     EXPECT_TRUE(controls.back().parent.empty());
 }
@@ -213,7 +212,7 @@ TEST(SecondaryLayouts, AboutValuesAreReadOnlyAndOutOfTabOrder) {
     const std::pair<const char*, std::string_view> boxes[] = {
         {"Txt_myname", kAuthorName}, {"Txt_group", kStudioName}, {"Txt_qq", kQqNumber}};
     for (const auto& [name, value] : boxes) {
-        const ControlSpec& box = control(form4Layout(), name);
+        const ControlRow& box = control(form4Layout(), name);
         EXPECT_EQ(box.kind, ControlKind::TextBox) << name;
         EXPECT_EQ(box.text, value) << name;
         EXPECT_TRUE(box.locked) << name;
@@ -227,7 +226,7 @@ TEST(SecondaryLayouts, AboutLinksShowTheirAddressesAndSizeThemselves) {
     const std::pair<const char*, std::string_view> links[] = {{"Txt_email", kEmailAddress},
                                                               {"Txt_homepage", kHomepageAddress}};
     for (const auto& [name, address] : links) {
-        const ControlSpec& link = control(form4Layout(), name);
+        const ControlRow& link = control(form4Layout(), name);
         EXPECT_EQ(link.kind, ControlKind::Label) << name;
         EXPECT_EQ(link.text, address) << name;
         EXPECT_TRUE(link.autoSize) << name;
