@@ -10,9 +10,10 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
   "${BUILD_PACKAGES[@]}"
   libgtest-dev
-  xvfb xauth
+  xvfb xauth openbox x11-utils
   clang-format
   python3 python3-pil
+  python3-gi gir1.2-atspi-2.0 at-spi2-core dbus xdotool
 )
 
 # Installs whatever of the given packages is not installed yet; does nothing when all are.

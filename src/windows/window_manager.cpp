@@ -41,6 +41,7 @@ void WindowManager::add(Form& form) {
 void WindowManager::remove(Form& form) {
     std::erase(forms_, &form);
     std::erase(stack_, &form);
+    placedOnLoad_.erase(&form);
     if (active_ == &form) {
         active_ = nullptr;
     }
@@ -80,6 +81,7 @@ void WindowManager::close(Form& form) {
     }
     form.destroy();
     std::erase(stack_, &form);
+    placedOnLoad_.erase(&form);
     if (wasActive) {
         activateTopmostShown();
     }
@@ -109,6 +111,7 @@ void WindowManager::endProgramNow() {
 
 void WindowManager::load(Form& form) {
     form.build();
+    form.window()->installEventFilter(this);
     place(form);
     form.Form_Load();
 }
@@ -128,8 +131,45 @@ void WindowManager::place(Form& form) {
                                                   static_cast<float>(full.height()) * perPixel,
                                                   static_cast<float>(outer.width()) * perPixel,
                                                   static_cast<float>(outer.height()) * perPixel);
-    window->move(full.x() + twipsToNearestPixel(position.left),
-                 full.y() + twipsToNearestPixel(position.top));
+    const QPoint target(full.x() + twipsToNearestPixel(position.left),
+                        full.y() + twipsToNearestPixel(position.top));
+    window->move(target);
+    placedOnLoad_[&form] = {target, outer};
+}
+
+void WindowManager::completePlacement(Form& form) {
+    // A desktop that frames its windows tells the frame's size only after a window is shown, and
+    // sometimes only after it has been activated. Once the frame turns out other than assumed on
+    // load, the window takes the place the rule gives for its real outer size, unless the player
+    // has moved it meanwhile.
+    const auto pending = placedOnLoad_.find(&form);
+    if (pending == placedOnLoad_.end() || !form.isLoaded()) {
+        return;
+    }
+    const FormWindow* window = form.window();
+    // Desktops differ in whether the frame or the window inside it goes where the game asked.
+    const QPoint asked = pending->second.position;
+    if (window->pos() != asked && window->geometry().topLeft() != asked) {
+        placedOnLoad_.erase(pending); // moved by the player: it stays where it is
+    } else if (window->frameGeometry().size() != pending->second.outerSize) {
+        learnFrameMargins(form);
+        placedOnLoad_.erase(pending);
+        place(form);
+        placedOnLoad_.erase(&form);
+    }
+}
+
+bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show ||
+        event->type() == QEvent::WindowActivate) {
+        for (Form* form : forms_) {
+            if (form->isLoaded() && form->window() == watched) {
+                completePlacement(*form);
+                break;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowManager::bringToFront(Form& form) {

@@ -2,7 +2,10 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
+#include <QSize>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class QWindow;
@@ -54,6 +57,9 @@ public:
     bool anyLoaded() const;
     bool hasEnded() const { return ended_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     friend class Form;
     void add(Form& form);
@@ -68,6 +74,7 @@ private:
     void activateTopmostShown();
     void endProgramIfNoWindowIsLeft();
     void learnFrameMargins(Form& form);
+    void completePlacement(Form& form);
 
     std::vector<Form*> forms_;
     std::vector<Form*> stack_; // loaded forms, most recently brought forward last
@@ -76,6 +83,13 @@ private:
     bool ended_ = false;
     bool endCheckPending_ = false;
     QMargins frameMargins_[2]; // as the desktop decorates main and secondary windows
+    // Windows placed on load before the desktop told the size of their frame: where they were put
+    // and the outer size that was assumed.
+    struct Placement {
+        QPoint position;
+        QSize outerSize;
+    };
+    std::unordered_map<const Form*, Placement> placedOnLoad_;
     std::function<void()> endAction_;
 };
 
