@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "form_window.h"
 #include "image_control.h"
+#include "layouts/tab_order.h"
 #include "picture_button.h"
 #include "pointers.h"
 #include "qt_text.h"
@@ -177,17 +178,6 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent) {
     return nullptr;
 }
 
-bool takesFocus(const ControlRow& row) {
-    switch (row.kind) {
-    case ControlKind::PictureButton:
-    case ControlKind::TextBox:
-    case ControlKind::ComboBox:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void place(QWidget* widget, const ControlRow& row) {
     const QRect rect = pixelRect(row.place);
     if (row.kind == ControlKind::Image && !static_cast<QLabel*>(widget)->pixmap().isNull()) {
@@ -213,7 +203,7 @@ void setUpControl(QWidget* widget, const ControlRow& row, const QFont& windowFon
     if (row.pointer > 0) {
         widget->setCursor(pointerCursor(row.pointer));
     }
-    if (!takesFocus(row)) {
+    if (!layout::takesFocus(row.kind)) {
         widget->setFocusPolicy(Qt::NoFocus);
     } else if (!row.tabStop) {
         widget->setFocusPolicy(Qt::ClickFocus);
@@ -297,7 +287,7 @@ BuiltForm buildForm(const layout::FormLayout& layout) {
     }
     buildMenu(layout, window, built);
 
-    std::vector<std::pair<const ControlRow*, QWidget*>> made;
+    std::vector<QWidget*> made;
     for (const ControlRow& control : layout.controls) {
         if (control.kind == ControlKind::Timer) {
             auto* timer = new QTimer(window);
@@ -311,27 +301,23 @@ BuiltForm buildForm(const layout::FormLayout& layout) {
         QWidget* widget = makeControl(control, parent != nullptr ? parent : client);
         setUpControl(widget, control, windowFont);
         built.controls.insert(widget->objectName(), widget);
-        made.emplace_back(&control, widget);
+        made.push_back(widget);
     }
     // The table lists the controls topmost first: raise them from the bottom up.
     for (auto it = made.rbegin(); it != made.rend(); ++it) {
-        it->second->raise();
+        (*it)->raise();
     }
     // Tab order, in the order of the tab indexes.
-    std::vector<std::pair<int, QWidget*>> focusable;
-    for (const auto& [control, widget] : made) {
-        if (takesFocus(*control) && control->tabIndex >= 0) {
-            focusable.emplace_back(control->tabIndex, widget);
-        }
+    std::vector<QWidget*> stops;
+    for (const ControlRow* row : layout::tabOrder(layout)) {
+        stops.push_back(built.controls.value(toQString(row->name)));
     }
-    std::sort(focusable.begin(), focusable.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < focusable.size(); ++i) {
-        QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
     }
     // The focus starts on the first control in the tab order that can take it.
-    for (const auto& [index, widget] : focusable) {
-        if (widget->isEnabled() && !widget->isHidden() && widget->focusPolicy() & Qt::TabFocus) {
+    for (QWidget* widget : stops) {
+        if (widget->isEnabled() && !widget->isHidden()) {
             widget->setFocus(Qt::OtherFocusReason);
             break;
         }

@@ -1,6 +1,7 @@
 // The main window's table against facts of the board that a slip in the table would break.
 
 #include "layouts/forms.h"
+#include "support/tab_stops.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -15,22 +16,6 @@ const ControlRow& control(std::string_view name) {
     const ControlRow* found = form1Layout().find(name);
     EXPECT_NE(found, nullptr) << name;
     return *found;
-}
-
-std::vector<std::string> tabOrder(const FormLayout& layout) {
-    std::vector<const ControlRow*> focusable;
-    for (const ControlRow& row : layout.controls) {
-        if (row.tabIndex >= 0 && row.kind != ControlKind::Label) {
-            focusable.push_back(&row);
-        }
-    }
-    std::sort(focusable.begin(), focusable.end(),
-              [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
-    std::vector<std::string> names;
-    for (const ControlRow* row : focusable) {
-        names.emplace_back(row->name);
-    }
-    return names;
 }
 
 } // namespace
@@ -61,7 +46,7 @@ TEST(Form1Layout, TabOrderRunsFromStartThroughTheBoxesToTheMusicButtons) {
     const std::vector<std::string> expected = {
         "Command1", "Text2",    "Text3",    "Text4", "Text5",    "Command2", "Command3",
         "Command4", "Command5", "Command6", "Text1", "Command7", "Command8"};
-    EXPECT_EQ(tabOrder(form1Layout()), expected);
+    EXPECT_EQ(quorndel::testing::tabStopNames(form1Layout()), expected);
 }
 
 TEST(Form1Layout, StackingPutsMessagesOverTheirPicturesAndThoseOverTheBox) {

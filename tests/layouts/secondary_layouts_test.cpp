@@ -3,6 +3,7 @@
 
 #include "layouts/forms.h"
 #include "layouts/texts.h"
+#include "support/tab_stops.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -28,25 +29,6 @@ const ControlRow& control(const FormLayout& layout, std::string_view name) {
     const ControlRow* found = layout.find(name);
     EXPECT_NE(found, nullptr) << name;
     return *found;
-}
-
-std::vector<std::string> tabOrder(const FormLayout& layout) {
-    std::vector<const ControlRow*> focusable;
-    for (const ControlRow& row : layout.controls) {
-        const bool takesFocus = row.kind == ControlKind::PictureButton ||
-                                row.kind == ControlKind::TextBox ||
-                                row.kind == ControlKind::ComboBox;
-        if (takesFocus && row.tabIndex >= 0 && row.tabStop) {
-            focusable.push_back(&row);
-        }
-    }
-    std::sort(focusable.begin(), focusable.end(),
-              [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
-    std::vector<std::string> names;
-    for (const ControlRow* row : focusable) {
-        names.emplace_back(row->name);
-    }
-    return names;
 }
 
 std::vector<std::string> lines(std::string_view text) {
@@ -156,7 +138,7 @@ TEST(SecondaryLayouts, FocusStartsOnTheFirstEnabledControlInTabOrder) {
     for (std::size_t i = 0; i < std::size(kWindows); ++i) {
         const FormLayout& layout = kWindows[i].layout();
         std::string first;
-        for (const std::string& name : tabOrder(layout)) {
+        for (const std::string& name : quorndel::testing::tabStopNames(layout)) {
             if (control(layout, name).enabled) {
                 first = name;
                 break;
@@ -168,7 +150,7 @@ TEST(SecondaryLayouts, FocusStartsOnTheFirstEnabledControlInTabOrder) {
 
 TEST(SecondaryLayouts, HelpButtonsTabTopToBottom) {
     const std::vector<std::string> expected = {"Command1", "Command2", "Command4", "Command3"};
-    EXPECT_EQ(tabOrder(form2Layout()), expected);
+    EXPECT_EQ(quorndel::testing::tabStopNames(form2Layout()), expected);
     int previousTop = -1;
     for (const std::string& name : expected) {
         const int top = control(form2Layout(), name).place.top;
@@ -219,7 +201,7 @@ TEST(SecondaryLayouts, AboutValuesAreReadOnlyAndOutOfTabOrder) {
         EXPECT_FALSE(box.tabStop) << name;
         EXPECT_EQ(box.border, Border::Flat) << name;
     }
-    EXPECT_EQ(tabOrder(form4Layout()), std::vector<std::string>{"Command1"});
+    EXPECT_EQ(quorndel::testing::tabStopNames(form4Layout()), std::vector<std::string>{"Command1"});
 }
 
 TEST(SecondaryLayouts, AboutLinksShowTheirAddressesAndSizeThemselves) {
