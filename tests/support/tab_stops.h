@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layouts/tab_order.h"
+#include "tab_order.h"
 
 #include <string>
 #include <vector>

@@ -1,15 +1,15 @@
 #include "test_program.h"
 
-#include "app/form1.h"
-#include "windows/fonts.h"
-#include "windows/form_window.h"
+#include "fonts.h"
+#include "form1.h"
+#include "form_window.h"
 
 #include <QTest>
 
 namespace quorndel::testing {
 
 TestProgram::TestProgram(game::RandomSource* random) {
-    windows::installFontSubstitutes();
+    framework::installFontSubstitutes();
     program_ =
         std::make_unique<app::Program>(app::ProgramServices{.links = &links, .random = random});
     program_->windows().setProgramEndAction([this] { ended = true; });

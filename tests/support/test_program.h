@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/program.h"
-#include "windows/link_opener.h"
+#include "link_opener.h"
+#include "program.h"
 
 #include <QStringList>
 #include <memory>
@@ -9,7 +9,7 @@
 namespace quorndel::testing {
 
 // Stands in for the desktop: remembers what the game asked to open instead of starting a browser.
-class RecordingLinkOpener : public windows::LinkOpener {
+class RecordingLinkOpener : public desktop::LinkOpener {
 public:
     void open(const QString& target) override { opened.append(target); }
     QStringList opened;

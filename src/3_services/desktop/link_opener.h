@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace quorndel::desktop {
+
+// Opens a web address in the player's browser, or a "mailto:" target in the mail program. The
+// game never looks at the outcome: without a browser or mail program, nothing happens.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    virtual void open(const QString& target) = 0;
+};
+
+// Hands the target to the desktop, which picks the program that opens it.
+class DesktopLinkOpener : public LinkOpener {
+public:
+    void open(const QString& target) override;
+};
+
+} // namespace quorndel::desktop

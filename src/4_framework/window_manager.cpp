@@ -1,0 +1,294 @@
+#include "window_manager.h"
+
+#include "form.h"
+#include "form_window.h"
+#include "placement.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace quorndel::framework {
+namespace {
+
+int decorationOf(const Form& form) {
+    return form.layout().window.border == layout::WindowBorder::FixedSingle ? 0 : 1;
+}
+
+int twipsToNearestPixel(float twips) {
+    return static_cast<int>(std::lround(twips / static_cast<float>(layout::kTwipsPerPixel)));
+}
+
+[[noreturn]] void stopOnFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        qFatal("A handler failed: %s", error.what());
+    } catch (...) {
+        qFatal("A handler failed");
+    }
+}
+
+} // namespace
+
+WindowManager::WindowManager(QObject* parent)
+    : QObject(parent), endAction_([] { QCoreApplication::exit(0); }), failureHook_(&stopOnFailure) {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+            &WindowManager::onFocusWindowChanged);
+}
+
+WindowManager::~WindowManager() = default;
+
+void WindowManager::add(Form& form) {
+    forms_.push_back(&form);
+}
+
+void WindowManager::remove(Form& form) {
+    std::erase(forms_, &form);
+    std::erase(stack_, &form);
+    placedOnLoad_.erase(&form);
+    if (active_ == &form) {
+        active_ = nullptr;
+    }
+    if (mainForm_ == &form) {
+        mainForm_ = nullptr;
+    }
+}
+
+bool WindowManager::anyLoaded() const {
+    return std::any_of(forms_.begin(), forms_.end(), [](const Form* f) { return f->isLoaded(); });
+}
+
+void WindowManager::open(Form& form) {
+    if (ended_) {
+        return;
+    }
+    if (!form.isLoaded()) {
+        load(form);
+        if (!form.isLoaded()) {
+            return; // its load handler gave up on it
+        }
+    }
+    bringToFront(form);
+}
+
+void WindowManager::close(Form& form) {
+    if (!form.isLoaded()) {
+        return;
+    }
+    const bool wasActive = active_ == &form;
+    runHandler([&form] { form.Form_Unload(); });
+    if (!form.isLoaded()) {
+        return;
+    }
+    if (active_ == &form) {
+        active_ = nullptr; // closing a window is not a deactivation
+    }
+    form.destroy();
+    std::erase(stack_, &form);
+    placedOnLoad_.erase(&form);
+    if (wasActive) {
+        activateTopmostShown();
+    }
+    endProgramIfNoWindowIsLeft();
+}
+
+void WindowManager::reshow(Form& form) {
+    if (ended_ || !form.isLoaded() || active_ != mainForm_ || active_ == nullptr) {
+        return; // a secondary window took the front: it keeps it
+    }
+    for (Form* other : stack_) {
+        if (other != mainForm_ && other != &form && other->isLoaded() &&
+            other->window()->isVisible()) {
+            other->window()->raise();
+        }
+    }
+    bringToFront(form);
+}
+
+void WindowManager::runHandler(const std::function<void()>& handler) {
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    std::exception_ptr failure;
+    {
+        const Depth running(handlerDepth_);
+        try {
+            handler();
+            return;
+        } catch (...) {
+            if (handlerDepth_ > 1) {
+                throw; // the handlers this one runs inside of are abandoned as well
+            }
+            failure = std::current_exception();
+        }
+    }
+    failureHook_(failure);
+}
+
+void WindowManager::endProgramNow() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    endAction_();
+}
+
+void WindowManager::load(Form& form) {
+    form.build();
+    form.window()->installEventFilter(this);
+    place(form);
+    runHandler([&form] { form.Form_Load(); });
+}
+
+void WindowManager::place(Form& form) {
+    FormWindow* window = form.window();
+    window->layout()->activate();
+    window->adjustSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect full = screen->geometry(); // the whole screen, not the work area
+    const QSize outer = window->size().grownBy(frameMargins_[decorationOf(form)]);
+    const float perPixel = static_cast<float>(layout::kTwipsPerPixel);
+    const ScreenPosition position = placementRule(static_cast<float>(full.width()) * perPixel,
+                                                  static_cast<float>(full.height()) * perPixel,
+                                                  static_cast<float>(outer.width()) * perPixel,
+                                                  static_cast<float>(outer.height()) * perPixel);
+    const QPoint target(full.x() + twipsToNearestPixel(position.left),
+                        full.y() + twipsToNearestPixel(position.top));
+    window->move(target);
+    placedOnLoad_[&form] = {target, outer};
+}
+
+void WindowManager::completePlacement(Form& form) {
+    // A desktop that frames its windows tells the frame's size only after a window is shown, and
+    // sometimes only after it has been activated. Once the frame turns out other than assumed on
+    // load, the window takes the place the rule gives for its real outer size, unless the player
+    // has moved it meanwhile.
+    const auto pending = placedOnLoad_.find(&form);
+    if (pending == placedOnLoad_.end() || !form.isLoaded()) {
+        return;
+    }
+    const FormWindow* window = form.window();
+    // Desktops differ in whether the frame or the window inside it goes where the game asked.
+    const QPoint asked = pending->second.position;
+    if (window->pos() != asked && window->geometry().topLeft() != asked) {
+        placedOnLoad_.erase(pending); // moved by the player: it stays where it is
+    } else if (window->frameGeometry().size() != pending->second.outerSize) {
+        learnFrameMargins(form);
+        placedOnLoad_.erase(pending);
+        place(form);
+        placedOnLoad_.erase(&form);
+    }
+}
+
+bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show ||
+        event->type() == QEvent::WindowActivate) {
+        for (Form* form : forms_) {
+            if (form->isLoaded() && form->window() == watched) {
+                completePlacement(*form);
+                break;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowManager::bringToFront(Form& form) {
+    FormWindow* window = form.window();
+    if (window->isMinimized()) {
+        window->showNormal();
+    } else {
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+    moveToTop(form);
+}
+
+void WindowManager::moveToTop(Form& form) {
+    std::erase(stack_, &form);
+    stack_.push_back(&form);
+}
+
+Form* WindowManager::formOf(QWindow* window) const {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    for (Form* form : forms_) {
+        if (form->isLoaded() && form->window()->windowHandle() == window) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+void WindowManager::onFocusWindowChanged(QWindow* window) {
+    Form* form = formOf(window);
+    if (ended_ || form == nullptr || form == active_) {
+        return; // another program, a menu popup, or no change among the game's windows
+    }
+    learnFrameMargins(*form);
+    Form* previous = active_;
+    active_ = form;
+    moveToTop(*form);
+    if (previous != nullptr && previous->isLoaded()) {
+        deactivate(*previous);
+    }
+    if (active_ == form && form->isLoaded()) {
+        runHandler([form] { form->Form_Activate(); });
+    }
+}
+
+void WindowManager::deactivate(Form& form) {
+    runHandler([&form] { form.Form_Deactivate(); });
+    if (form.layout().window.reshow == layout::Reshow::Always) {
+        reshow(form);
+    }
+}
+
+void WindowManager::activateTopmostShown() {
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+        if ((*it)->isLoaded() && (*it)->window()->isVisible()) {
+            (*it)->window()->activateWindow();
+            return;
+        }
+    }
+}
+
+void WindowManager::learnFrameMargins(Form& form) {
+    const FormWindow* window = form.window();
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    frameMargins_[decorationOf(form)] =
+        QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                 frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+void WindowManager::endProgramIfNoWindowIsLeft() {
+    if (endCheckPending_) {
+        return;
+    }
+    endCheckPending_ = true;
+    // Checked once the current handler is done: the store repair closes every window before it
+    // opens the error window, and restarting opens the main window before closing the error one.
+    QTimer::singleShot(0, this, [this] {
+        endCheckPending_ = false;
+        if (!ended_ && !anyLoaded()) {
+            endProgramNow();
+        }
+    });
+}
+
+} // namespace quorndel::framework

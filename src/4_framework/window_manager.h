@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <exception>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+class QWindow;
+
+namespace quorndel::framework {
+
+class Form;
+
+// Loads, shows and unloads the game's windows and delivers their window events.
+//
+// Opening a window loads it if needed (the window is built from its table and placed on the
+// screen before its load handler runs), then shows it without an owner and brings it to the
+// front. Showing an already loaded window never moves it. Closing unloads: the unload handler
+// runs, then the window and its controls are destroyed. The program ends once no window is
+// loaded any more.
+//
+// Activation is about the game's own windows: switching to another program deactivates nothing.
+// When the player or the game moves from one of its windows to another, the old window's
+// deactivation handler runs before the new one's activation handler.
+//
+// Every handler of every window, and every window event, runs through runHandler(): the one place
+// where a failing handler is stopped. A handler that throws is abandoned at once, together with
+// every handler of the game it was running inside of (a handler may cause others before it
+// returns: setting a text runs the box's change handler, opening a window runs its load handler);
+// the outermost one catches the error, so it never unwinds through the toolkit's event loop, and
+// hands it to the failure hook, once.
+//
+// The re-show rule, and how it settles. A window with the rule brings itself back in front when
+// it is deactivated, but only when it is the main window that took the activation; then every
+// other shown secondary window is raised over the main window too, the re-showing one on top and
+// active. When another secondary window takes the activation (the player clicked it, or the game
+// just opened it), that window keeps the front. So a window just opened ends in front of its
+// opener, the main window never ends in front of a shown secondary window, and two windows with
+// the rule never take the front from each other.
+class WindowManager : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowManager(QObject* parent = nullptr);
+    ~WindowManager() override;
+
+    void setMainForm(Form& form) { mainForm_ = &form; }
+
+    void open(Form& form);
+    void close(Form& form);
+
+    // The re-show rule. The manager applies it itself to the windows whose table says they always
+    // re-show; a window that decides each time calls it from its deactivation handler.
+    void reshow(Form& form);
+
+    // The one call site of every handler. See above for what a failing handler means.
+    void runHandler(const std::function<void()>& handler);
+    // What happens when a handler fails; by default the program stops with the error's message.
+    void setHandlerFailureHook(std::function<void(std::exception_ptr)> hook) {
+        failureHook_ = std::move(hook);
+    }
+
+    // Ends the program at once: no window runs its unload handling.
+    void endProgramNow();
+
+    // What ending the program means; by default the application's event loop ends.
+    void setProgramEndAction(std::function<void()> action) { endAction_ = std::move(action); }
+
+    Form* activeForm() const { return active_; }
+    bool anyLoaded() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class Form;
+    void add(Form& form);
+    void remove(Form& form);
+
+    void load(Form& form);
+    void place(Form& form);
+    void bringToFront(Form& form);
+    void onFocusWindowChanged(QWindow* window);
+    Form* formOf(QWindow* window) const;
+    void moveToTop(Form& form);
+    void activateTopmostShown();
+    void endProgramIfNoWindowIsLeft();
+    void learnFrameMargins(Form& form);
+    void deactivate(Form& form);
+    void completePlacement(Form& form);
+
+    std::vector<Form*> forms_;
+    std::vector<Form*> stack_; // loaded forms, most recently brought forward last
+    Form* mainForm_ = nullptr;
+    Form* active_ = nullptr;
+    bool ended_ = false;
+    bool endCheckPending_ = false;
+    QMargins frameMargins_[2]; // as the desktop decorates main and secondary windows
+    // Windows placed on load before the desktop told the size of their frame: where they were put
+    // and the outer size that was assumed.
+    struct Placement {
+        QPoint position;
+        QSize outerSize;
+    };
+    std::unordered_map<const Form*, Placement> placedOnLoad_;
+    std::function<void()> endAction_;
+    std::function<void(std::exception_ptr)> failureHook_;
+    int handlerDepth_ = 0; // how many handlers are running, one inside the other
+};
+
+} // namespace quorndel::framework

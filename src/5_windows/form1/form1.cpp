@@ -1,0 +1,79 @@
+#include "form1.h"
+
+#include "download_page.h"
+#include "form2_help.h"
+#include "form3_rules.h"
+#include "form4_about.h"
+#include "form7_form8_scenes.h"
+#include "forms.h"
+#include "game_windows.h"
+#include "window_manager.h"
+
+#include <QAction>
+
+namespace quorndel::windows {
+
+Form1::Form1(GameWindows& game)
+    : Form(game.manager(), layout::form1Layout()), game_(game), playFlow_(*this, game.random()) {}
+
+void Form1::connectHandlers() {
+    playFlow_.connectHandlers();
+    onCommand(u"Command6", u"quit", [this] { quit_Click(); });
+    onClick(u"Command5", [this] { Command5_Click(); });
+    onMenuClick(u"gametext", [this] { gametext_Click(); });
+    onMenuClick(u"guanyu", [this] { guanyu_Click(); });
+    onMenuClick(u"gengxin", [this] { gengxin_Click(); });
+    onMenuClick(u"sheding", [this] { sheding_Click(); });
+    onMenuClick(u"mGreen", [this] { mGreen_Click(); });
+    onMenuClick(u"mRedBlue", [this] { mRedBlue_Click(); });
+}
+
+void Form1::Form_Load() {
+    // Of the eight faces only the first shows before the first game.
+    for (const char16_t* name : {u"Image2", u"Image3", u"Image4", u"Image5", u"Image6"}) {
+        control(name)->hide();
+    }
+}
+
+void Form1::Form_Unload() {
+    // Every secondary window closes with the main window; the error window is not one of them.
+    for (int number = 2; number <= 8; ++number) {
+        windows().close(game_.form(number));
+    }
+}
+
+void Form1::quit_Click() {
+    windows().endProgramNow();
+}
+
+void Form1::Command5_Click() {
+    windows().open(game_.form2());
+}
+
+void Form1::gametext_Click() {
+    windows().open(game_.form3());
+}
+
+void Form1::guanyu_Click() {
+    windows().open(game_.form4());
+}
+
+void Form1::gengxin_Click() {
+    desktop::openDownloadPage(game_.links());
+}
+
+void Form1::sheding_Click() {
+    windows().open(game_.form(5));
+}
+
+void Form1::mGreen_Click() {
+    windows().open(game_.form7());
+    menuItem(u"mGreen")->setEnabled(false);
+}
+
+void Form1::mRedBlue_Click() {
+    windows().open(game_.form8());
+    menuItem(u"mRedBlue")->setEnabled(false);
+}
+
+} // namespace quorndel::windows

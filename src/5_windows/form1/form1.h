@@ -1,0 +1,40 @@
+#pragma once
+
+#include "form.h"
+#include "play_flow.h"
+
+namespace quorndel::windows {
+
+class GameWindows;
+
+// The main window: the game board, its menus and the music buttons. Loading places it and sets the
+// picture area; closing it closes every secondary window with it. The game itself is the play
+// flow's; this class opens the other windows and ends the program.
+class Form1 : public framework::Form {
+    Q_OBJECT
+public:
+    explicit Form1(GameWindows& game);
+
+    PlayFlow& playFlow() { return playFlow_; }
+
+    void Form_Load() override;
+    void Form_Unload() override;
+
+    void quit_Click();     // exit, also the button Command6
+    void Command5_Click(); // help
+    void gametext_Click(); // rules
+    void guanyu_Click();   // About
+    void gengxin_Click();  // download page
+    void sheding_Click();  // music settings
+    void mGreen_Click();   // green jungle scene
+    void mRedBlue_Click(); // red-blue room scene
+
+protected:
+    void connectHandlers() override;
+
+private:
+    GameWindows& game_;
+    PlayFlow playFlow_; // the game and its state, kept across unloading
+};
+
+} // namespace quorndel::windows

@@ -1,0 +1,39 @@
+#include "form2_help.h"
+
+#include "download_page.h"
+#include "form3_rules.h"
+#include "form4_about.h"
+#include "forms.h"
+#include "game_windows.h"
+#include "window_manager.h"
+
+namespace quorndel::windows {
+
+Form2::Form2(GameWindows& game) : Form(game.manager(), layout::form2Layout()), game_(game) {}
+
+void Form2::connectHandlers() {
+    onClick(u"Command1", [this] { Command1_Click(); });
+    onClick(u"Command2", [this] { Command2_Click(); });
+    onClick(u"Command3", [this] { Command3_Click(); });
+    onClick(u"Command4", [this] { Command4_Click(); });
+}
+
+void Form2::Command1_Click() {
+    windows().open(game_.form3());
+    windows().close(*this);
+}
+
+void Form2::Command2_Click() {
+    windows().open(game_.form4());
+    windows().close(*this);
+}
+
+void Form2::Command3_Click() {
+    windows().close(*this);
+}
+
+void Form2::Command4_Click() {
+    desktop::openDownloadPage(game_.links());
+}
+
+} // namespace quorndel::windows

@@ -1,0 +1,19 @@
+#include "form3_rules.h"
+
+#include "forms.h"
+#include "game_windows.h"
+#include "window_manager.h"
+
+namespace quorndel::windows {
+
+Form3::Form3(GameWindows& game) : Form(game.manager(), layout::form3Layout()) {}
+
+void Form3::connectHandlers() {
+    onClick(u"Command1", [this] { Command1_Click(); });
+}
+
+void Form3::Command1_Click() {
+    windows().close(*this);
+}
+
+} // namespace quorndel::windows

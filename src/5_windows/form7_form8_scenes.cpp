@@ -1,0 +1,48 @@
+#include "form7_form8_scenes.h"
+
+#include "form1.h"
+#include "forms.h"
+#include "game_windows.h"
+#include "window_manager.h"
+
+#include <QAction>
+
+namespace quorndel::windows {
+
+SceneForm::SceneForm(GameWindows& game, const Scene& scene)
+    : Form(game.manager(), scene.layout), game_(game), scene_(scene) {}
+
+void SceneForm::connectHandlers() {
+    onClick(u"Command1", [this] { Command1_Click(); });
+    onClick(u"Command2", [this] { Command2_Click(); });
+}
+
+void SceneForm::Form_Unload() {
+    setMenuItemEnabled(scene_.menuItem, true);
+}
+
+void SceneForm::Command1_Click() {
+    setMenuItemEnabled(scene_.menuItem, true);
+    setMenuItemEnabled(scene_.otherMenuItem, false);
+    windows().open(*other_);
+    windows().close(*this);
+}
+
+void SceneForm::Command2_Click() {
+    windows().close(*this);
+}
+
+void SceneForm::setMenuItemEnabled(const char16_t* item, bool enabled) {
+    // When the main window is being closed with the scenes, its menu is already on its way out.
+    if (QAction* action = game_.form1().menuItem(item)) {
+        action->setEnabled(enabled);
+    }
+}
+
+Form7::Form7(GameWindows& game)
+    : SceneForm(game, {layout::form7Layout(), u"mGreen", u"mRedBlue"}) {}
+
+Form8::Form8(GameWindows& game)
+    : SceneForm(game, {layout::form8Layout(), u"mRedBlue", u"mGreen"}) {}
+
+} // namespace quorndel::windows

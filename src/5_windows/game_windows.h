@@ -1,0 +1,47 @@
+#pragma once
+
+namespace quorndel::framework {
+class Form;
+class WindowManager;
+} // namespace quorndel::framework
+
+namespace quorndel::desktop {
+class LinkOpener;
+}
+
+namespace quorndel::game {
+class RandomSource;
+}
+
+namespace quorndel::windows {
+
+class Form1;
+class Form2;
+class Form3;
+class Form4;
+class Form7;
+class Form8;
+
+// What a window reaches beyond itself: the other windows of the game, the window manager that
+// opens and closes them, and the services the game asks of the desktop. Each window is handed
+// this when it is made; the program is what stands behind it.
+class GameWindows {
+public:
+    virtual framework::WindowManager& manager() = 0;
+    virtual desktop::LinkOpener& links() = 0;
+    virtual game::RandomSource& random() = 0;
+
+    // Window 1 to 9, for code that treats them alike.
+    virtual framework::Form& form(int number) = 0;
+    virtual Form1& form1() = 0; // the game board
+    virtual Form2& form2() = 0; // help
+    virtual Form3& form3() = 0; // rules
+    virtual Form4& form4() = 0; // About
+    virtual Form7& form7() = 0; // green jungle
+    virtual Form8& form8() = 0; // red-blue room
+
+protected:
+    ~GameWindows() = default;
+};
+
+} // namespace quorndel::windows

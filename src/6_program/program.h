@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine.h"
+#include "game_windows.h"
+#include "link_opener.h"
+#include "window_manager.h"
+
+#include <memory>
+
+namespace quorndel::framework {
+class Form;
+}
+
+namespace quorndel::app {
+
+// What the game asks of the desktop; a test hands in stand-ins.
+struct ProgramServices {
+    desktop::LinkOpener* links = nullptr; // null: the desktop's own
+    game::RandomSource* random = nullptr; // null: the clock-seeded generator
+};
+
+// The whole game: the window manager, the services it asks of the desktop, and the single
+// instance of each window, kept for the whole run. The windows reach each other and the services
+// through the GameWindows interface this program offers them.
+class Program : public windows::GameWindows {
+public:
+    explicit Program(ProgramServices services = {});
+    ~Program();
+
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Loads and shows the main window, as the program does when it starts.
+    void start();
+
+    framework::WindowManager& windows() { return windows_; }
+
+    framework::WindowManager& manager() override { return windows_; }
+    desktop::LinkOpener& links() override { return *links_; }
+    game::RandomSource& random() override { return *random_; }
+
+    framework::Form& form(int number) override;
+    windows::Form1& form1() override { return *form1_; }
+    windows::Form2& form2() override { return *form2_; } // help
+    windows::Form3& form3() override { return *form3_; } // rules
+    windows::Form4& form4() override { return *form4_; } // About
+    framework::Form& form5() { return *form5_; }         // music settings
+    framework::Form& form6() { return *form6_; }         // note on the music settings
+    windows::Form7& form7() override { return *form7_; } // green jungle
+    windows::Form8& form8() override { return *form8_; } // red-blue room
+    framework::Form& form9() { return *form9_; }         // error after repairing the settings
+
+private:
+    framework::WindowManager windows_;
+    std::unique_ptr<desktop::LinkOpener> ownLinks_;
+    desktop::LinkOpener* links_;
+    std::unique_ptr<game::RandomSource> ownRandom_;
+    game::RandomSource* random_;
+    std::unique_ptr<windows::Form1> form1_;
+    std::unique_ptr<windows::Form2> form2_;
+    std::unique_ptr<windows::Form3> form3_;
+    std::unique_ptr<windows::Form4> form4_;
+    std::unique_ptr<framework::Form> form5_;
+    std::unique_ptr<framework::Form> form6_;
+    std::unique_ptr<windows::Form7> form7_;
+    std::unique_ptr<windows::Form8> form8_;
+    std::unique_ptr<framework::Form> form9_;
+};
+
+} // namespace quorndel::app

@@ -1,0 +1,136 @@
+// Which window ends in front, on a real X server: the re-show rule and how it settles.
+
+#include "client_area.h"
+#include "form1.h"
+#include "form2_help.h"
+#include "form3_rules.h"
+#include "form7_form8_scenes.h"
+#include "support/test_program.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+using namespace quorndel;
+
+namespace {
+
+// A patch of the screen at a point of the window's client area shows that window, not another
+// one over it.
+bool showsOnScreen(framework::Form& form, QPoint inClientArea) {
+    framework::ClientArea* client = form.window()->clientArea();
+    const QImage own = client->grab(QRect(inClientArea, QSize(8, 8))).toImage();
+    const QPoint global = client->mapToGlobal(inClientArea);
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, global.x(), global.y(), 8, 8)
+                             .toImage()
+                             .convertToFormat(own.format());
+    return shown == own;
+}
+
+QPoint centreOf(framework::Form& form) {
+    return form.window()->clientArea()->rect().center();
+}
+
+} // namespace
+
+class ActivationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        program_ = std::make_unique<testing::TestProgram>();
+        program_->start();
+        form1_ = &(*program_)->form1();
+    }
+    void cleanup() { program_.reset(); }
+
+    void secondaryWindowIsPlacedByTheRuleWhenLoaded() {
+        windows::Form2& help = (*program_)->form2();
+        QTest::mouseClick(form1_->control(u"Command5"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(help.window()));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect frame = help.window()->frameGeometry();
+        QCOMPARE(frame.x(), qRound((screen.width() - frame.width()) / 2.0));
+        QCOMPARE(frame.y(), qRound((screen.height() - frame.height()) / 3.0));
+    }
+
+    void rulesOpenedFromTheHelpLauncherEndsShownInFrontAndActive() {
+        app::Program& program = **program_;
+        QTest::mouseClick(form1_->control(u"Command5"), Qt::LeftButton);
+        QTRY_COMPARE(activeForm(), &asForm(program.form2()));
+        QTest::mouseClick(program.form2().control(u"Command1"), Qt::LeftButton);
+        QTRY_COMPARE(activeForm(), &asForm(program.form3()));
+        settle();
+        QCOMPARE(activeForm(), &asForm(program.form3()));
+        QVERIFY(!program.form2().isLoaded());
+        QVERIFY(showsOnScreen(program.form3(), centreOf(program.form3())));
+    }
+
+    void activatingTheMainWindowBringsAShownSecondaryWindowBack() {
+        app::Program& program = **program_;
+        form1_->menuItem(u"gametext")->trigger();
+        QTRY_COMPARE(activeForm(), &asForm(program.form3()));
+        program.form3().window()->move(40, 30); // the player dragged it aside
+        form1_->window()->activateWindow();
+        QTRY_VERIFY(showsOnScreen(program.form3(), centreOf(program.form3())));
+        settle();
+        QCOMPARE(activeForm(), &asForm(program.form3()));
+        QCOMPARE(program.form3().window()->pos(), QPoint(40, 30)); // shown again, not moved
+    }
+
+    void twoScenesShownTogetherSettleWithTheChosenOneInFront() {
+        app::Program& program = **program_;
+        form1_->menuItem(u"mRedBlue")->trigger();
+        QTRY_COMPARE(activeForm(), &asForm(program.form8()));
+        form1_->menuItem(u"mGreen")->trigger();
+        QTRY_COMPARE(activeForm(), &asForm(program.form7())); // just opened: in front of the room
+        settle();
+        QCOMPARE(activeForm(), &asForm(program.form7()));
+
+        program.form8().window()->activateWindow(); // the player picks the room
+        QTRY_COMPARE(activeForm(), &asForm(program.form8()));
+        settle();
+        QCOMPARE(activeForm(), &asForm(program.form8()));
+
+        form1_->window()->activateWindow(); // and then the main window
+        QTRY_COMPARE(activeForm(), &asForm(program.form8()));
+        settle();
+        QCOMPARE(activeForm(), &asForm(program.form8()));
+        // Neither scene is behind the main window: the jungle shows where the room doesn't
+        // cover it, the room at its centre.
+        QVERIFY(showsOnScreen(program.form8(), centreOf(program.form8())));
+        const QRect room = program.form8().window()->frameGeometry();
+        const QRect jungle = program.form7().window()->clientArea()->geometry().translated(
+            program.form7().window()->clientArea()->mapToGlobal(QPoint(0, 0)));
+        if (!room.contains(jungle.topLeft())) {
+            QVERIFY(showsOnScreen(program.form7(), QPoint(2, 2)));
+        }
+        QVERIFY(
+            !showsOnScreen(*form1_, form1_->window()->clientArea()->mapFromGlobal(room.center())));
+    }
+
+private:
+    framework::Form* activeForm() const { return (*program_)->windows().activeForm(); }
+    static framework::Form& asForm(framework::Form& form) { return form; }
+
+    // Waits until no window of the game changes its activation for a while, and fails if the
+    // windows keep taking the front from each other.
+    void settle() {
+        int changes = 0;
+        const auto connection =
+            connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [&changes] { ++changes; });
+        QTest::qWait(300);
+        changes = 0;
+        QTest::qWait(700);
+        disconnect(connection);
+        QCOMPARE(changes, 0);
+    }
+
+    std::unique_ptr<testing::TestProgram> program_;
+    windows::Form1* form1_ = nullptr;
+};
+
+QTEST_MAIN(ActivationTest)
+#include "activation_x11test.moc"

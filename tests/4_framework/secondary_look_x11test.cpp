@@ -1,0 +1,87 @@
+// How the secondary windows look on a real X server: their pictures drawn unscaled from the
+// top-left corner and clipped at the edges. With QUORNDEL_SCREENSHOT_DIR set, each window is also
+// saved as a picture.
+
+#include "client_area.h"
+#include "form1.h"
+#include "support/test_program.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+using namespace quorndel;
+
+namespace {
+
+QImage onScreen(QWidget* widget, QRect area) {
+    const QPoint global = widget->mapToGlobal(area.topLeft());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, global.x(), global.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class SecondaryLookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        program_ = std::make_unique<testing::TestProgram>();
+        program_->start();
+    }
+    void cleanup() { program_.reset(); }
+
+    void backgroundPicturesAreDrawnUnscaledFromTheTopLeftCorner() {
+        app::Program& program = **program_;
+        for (int number : {2, 3, 4, 5, 6, 9}) {
+            framework::Form* form = &program.form(number);
+            program.windows().open(*form);
+            framework::ClientArea* client = form->window()->clientArea();
+            QVERIFY(QTest::qWaitForWindowExposed(form->window()));
+            QTest::qWait(150);
+            const QImage picture =
+                client->picture().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY(picture.width() > client->width() && picture.height() > client->height());
+            const QImage shown = onScreen(client, QRect(0, 0, 4, 4));
+            QCOMPARE(shown.pixelColor(1, 1), picture.pixelColor(1, 1));
+            saveIfAsked(*form);
+            program.windows().close(*form);
+        }
+    }
+
+    void scenePicturesFillTheTopAndTheRoomIsClippedAtTheRight() {
+        app::Program& program = **program_;
+        for (int number : {7, 8}) {
+            framework::Form* form = &program.form(number);
+            program.windows().open(*form);
+            QVERIFY(QTest::qWaitForWindowExposed(form->window()));
+            QTest::qWait(150);
+            saveIfAsked(*form);
+        }
+        QWidget* room = program.form(8).control(u"Image1");
+        QCOMPARE(room->width(), 690);
+        QCOMPARE(program.form(8).window()->clientArea()->width(), 688);
+    }
+
+private:
+    void saveIfAsked(framework::Form& form) const {
+        const QByteArray folder = qgetenv("QUORNDEL_SCREENSHOT_DIR");
+        if (folder.isEmpty()) {
+            return;
+        }
+        QWidget* window = form.window();
+        const QRect frame = window->frameGeometry();
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+            .save(QDir(QString::fromLocal8Bit(folder)).filePath(form.name() + u".png"_qs));
+    }
+
+    std::unique_ptr<testing::TestProgram> program_;
+};
+
+QTEST_MAIN(SecondaryLookTest)
+#include "secondary_look_x11test.moc"

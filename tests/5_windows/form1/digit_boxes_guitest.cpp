@@ -1,0 +1,290 @@
+// The four digit boxes under the player's keys: only digits stay, a digit stands in one box only,
+// the focus moves on by itself, the arrows move between the boxes, and the check command is
+// offered exactly while all four boxes hold a digit.
+
+#include "form1.h"
+#include "support/test_program.h"
+#include "text_boxes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+using namespace quorndel;
+
+namespace {
+
+const QStringList kBoxes = {u"Text2"_qs, u"Text3"_qs, u"Text4"_qs, u"Text5"_qs};
+
+} // namespace
+
+class DigitBoxesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        program_ = std::make_unique<testing::TestProgram>();
+        program_->start();
+        form_ = &(*program_)->form1();
+    }
+    void cleanup() { program_.reset(); }
+
+    void fourDigitsInARowOfferTheCheck() {
+        newGame();
+        const struct {
+            char key;
+            const char16_t* focus;
+        } steps[] = {{'1', u"Text3"}, {'2', u"Text4"}, {'3', u"Text5"}, {'4', u"Command2"}};
+        for (const auto& step : steps) {
+            QCOMPARE(checkCommand(), offeredOrNot(false));
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            QCOMPARE(QApplication::focusWidget(), form_->control(step.focus));
+        }
+        QCOMPARE(texts(), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs}));
+        QCOMPARE(checkCommand(), offeredOrNot(true));
+    }
+
+    void typing_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("offered");
+        const QString none;
+        const QStringList empty{none, none, none, none};
+        const QStringList twelve{u"1"_qs, u"2"_qs, none, none};
+        const QStringList full{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs};
+
+        QTest::newRow("digit into the first box")
+            << empty << 0 << int(Qt::Key_7) << QStringList{u"7"_qs, none, none, none} << u"Text3"_qs
+            << false;
+        QTest::newRow("letter into an empty box")
+            << twelve << 2 << int(Qt::Key_A) << twelve << u"Text4"_qs << false;
+        QTest::newRow("space into an empty box")
+            << twelve << 2 << int(Qt::Key_Space) << twelve << u"Text4"_qs << false;
+        QTest::newRow("punctuation into an empty box")
+            << twelve << 2 << int(Qt::Key_Period) << twelve << u"Text4"_qs << false;
+        QTest::newRow("backspace in a filled box")
+            << full << 1 << int(Qt::Key_Backspace) << QStringList{u"1"_qs, none, u"3"_qs, u"4"_qs}
+            << u"Text3"_qs << false;
+        QTest::newRow("letter into a filled box")
+            << full << 1 << int(Qt::Key_X) << QStringList{u"1"_qs, none, u"3"_qs, u"4"_qs}
+            << u"Text3"_qs << false;
+        QTest::newRow("enter in a filled box, like any control character")
+            << full << 3 << int(Qt::Key_Return) << QStringList{u"1"_qs, u"2"_qs, u"3"_qs, none}
+            << u"Text5"_qs << false;
+        QTest::newRow("new digit replaces the old")
+            << full << 1 << int(Qt::Key_5) << QStringList{u"1"_qs, u"5"_qs, u"3"_qs, u"4"_qs}
+            << u"Command2"_qs << true;
+        QTest::newRow("same digit again")
+            << full << 0 << int(Qt::Key_1) << full << u"Command2"_qs << true;
+        QTest::newRow("duplicate empties the other box, next box empty")
+            << twelve << 2 << int(Qt::Key_1) << QStringList{none, u"2"_qs, u"1"_qs, none}
+            << u"Text5"_qs << false;
+        QTest::newRow("duplicate empties the other box, next box filled")
+            << full << 2 << int(Qt::Key_1) << QStringList{none, u"2"_qs, u"1"_qs, u"4"_qs}
+            << u"Text4"_qs << false;
+        QTest::newRow("last box with the first empty")
+            << QStringList{none, u"2"_qs, u"3"_qs, none} << 3 << int(Qt::Key_5)
+            << QStringList{none, u"2"_qs, u"3"_qs, u"5"_qs} << u"Text2"_qs << false;
+        QTest::newRow("last missing digit")
+            << QStringList{u"1"_qs, u"2"_qs, none, u"4"_qs} << 2 << int(Qt::Key_9)
+            << QStringList{u"1"_qs, u"2"_qs, u"9"_qs, u"4"_qs} << u"Command2"_qs << true;
+        QTest::newRow("tab leaves a filled box as it is")
+            << full << 1 << int(Qt::Key_Tab) << full << u"Text4"_qs << true;
+    }
+    void typing() {
+        QFETCH(QStringList, before);
+        QFETCH(int, box);
+        QFETCH(int, key);
+        QFETCH(QStringList, after);
+        QFETCH(QString, focus);
+        QFETCH(bool, offered);
+        newGame();
+        setTexts(before);
+        QCOMPARE(texts(), before);
+        digitBox(box)->setFocus();
+        QTest::keyClick(digitBox(box), static_cast<Qt::Key>(key));
+        QCOMPARE(texts(), after);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(checkCommand(), offeredOrNot(offered));
+    }
+
+    void arrows_data() {
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus");
+        const struct {
+            int box;
+            Qt::Key key;
+            const char16_t* focus;
+        } moves[] = {
+            {0, Qt::Key_Left, u"Text5"}, {0, Qt::Key_Right, u"Text3"}, {0, Qt::Key_Up, u"Command7"},
+            {1, Qt::Key_Left, u"Text2"}, {1, Qt::Key_Right, u"Text4"}, {1, Qt::Key_Up, u"Command7"},
+            {2, Qt::Key_Left, u"Text3"}, {2, Qt::Key_Right, u"Text5"}, {2, Qt::Key_Up, u"Command8"},
+            {3, Qt::Key_Left, u"Text4"}, {3, Qt::Key_Right, u"Text2"}, {3, Qt::Key_Up, u"Command8"},
+            {0, Qt::Key_Down, u"Text2"}, // the check is not offered: the focus stays
+        };
+        for (const bool playing : {false, true}) {
+            for (const auto& move : moves) {
+                const QString tag = QStringLiteral("%1 box %2 key %3 -> %4")
+                                        .arg(playing ? u"unlocked" : u"locked")
+                                        .arg(move.box + 1)
+                                        .arg(QKeySequence(move.key).toString())
+                                        .arg(move.focus);
+                QTest::newRow(qPrintable(tag))
+                    << playing << move.box << int(move.key) << QString::fromUtf16(move.focus);
+            }
+        }
+    }
+    void arrows() {
+        QFETCH(bool, playing);
+        QFETCH(int, box);
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        if (playing) {
+            newGame();
+            QTest::keyClick(QApplication::focusWidget(), '6'); // something the arrows must keep
+        }
+        const QStringList before = texts();
+        QCOMPARE(digitBox(box)->isLocked(), !playing);
+        digitBox(box)->setFocus();
+        QTest::keyClick(digitBox(box), static_cast<Qt::Key>(key));
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(texts(), before);
+    }
+
+    void downArrowGoesToTheCheckOnlyWhileItIsOffered() {
+        newGame();
+        setTexts({u"1"_qs, u"2"_qs, u"3"_qs, QString()});
+        for (int box = 0; box < 4; ++box) {
+            digitBox(box)->setFocus();
+            QTest::keyClick(digitBox(box), Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), digitBox(box));
+        }
+        setTexts({u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs});
+        for (int box = 0; box < 4; ++box) {
+            digitBox(box)->setFocus();
+            QTest::keyClick(digitBox(box), Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), form_->control(u"Command2"));
+        }
+    }
+
+    void lockedBoxesRefuseTyping() {
+        // Before the first game the boxes are locked, yet take the focus.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), digitBox(0));
+        QTest::keyClick(digitBox(0), '1');
+        QCOMPARE(texts(), QStringList(4, QString()));
+        QCOMPARE(QApplication::focusWidget(), digitBox(0));
+
+        // After giving up the boxes keep what was typed, and keys change nothing.
+        newGame();
+        QTest::keyClick(QApplication::focusWidget(), '5');
+        QTest::keyClick(QApplication::focusWidget(), '6');
+        QTest::mouseClick(form_->control(u"Command4"), Qt::LeftButton);
+        const QStringList kept{u"5"_qs, u"6"_qs, QString(), QString()};
+        for (const Qt::Key key : {Qt::Key_7, Qt::Key_6, Qt::Key_B, Qt::Key_Backspace}) {
+            for (int box = 0; box < 4; ++box) {
+                digitBox(box)->setFocus();
+                QTest::keyClick(digitBox(box), key);
+                QCOMPARE(texts(), kept);
+                QCOMPARE(QApplication::focusWidget(), digitBox(box));
+            }
+        }
+        QCOMPARE(checkCommand(), offeredOrNot(false));
+    }
+
+    void writingTheTextABoxHoldsRunsNothing() {
+        newGame();
+        setTexts({u"1"_qs, u"2"_qs, u"3"_qs, QString()});
+        form_->control(u"Command5")->setFocus(); // a run of the rule on Text4 would move it
+        std::vector<std::unique_ptr<QSignalSpy>> changes;
+        for (int box = 0; box < 4; ++box) {
+            changes.push_back(std::make_unique<QSignalSpy>(digitBox(box), &QLineEdit::textChanged));
+        }
+        for (int box = 0; box < 4; ++box) {
+            digitBox(box)->setText(digitBox(box)->text());
+        }
+        for (const auto& spy : changes) {
+            QCOMPARE(spy->count(), 0);
+        }
+        QCOMPARE(QApplication::focusWidget(), form_->control(u"Command5"));
+
+        // A real change runs the rule at once: the duplicate is gone before the write returns.
+        digitBox(3)->setText(u"2"_qs);
+        QCOMPARE(texts(), (QStringList{u"1"_qs, QString(), u"3"_qs, u"2"_qs}));
+        QCOMPARE(changes[3]->count(), 1);
+        QCOMPARE(changes[1]->count(), 1);
+        QCOMPARE(changes[0]->count() + changes[2]->count(), 0);
+        // The next box of Text5 is filled and the emptied box moves nothing.
+        QCOMPARE(QApplication::focusWidget(), form_->control(u"Command5"));
+    }
+
+    void menuShortcutsWinOverTheBox_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Ctrl+Z: rules, not undo") << int(Qt::Key_Z) << u"gametext"_qs;
+        QTest::newRow("Ctrl+C: green jungle, not copy") << int(Qt::Key_C) << u"mGreen"_qs;
+    }
+    void menuShortcutsWinOverTheBox() {
+        QFETCH(int, key);
+        QFETCH(QString, item);
+        newGame();
+        QTest::keyClick(QApplication::focusWidget(), '8'); // typed, so the box could undo it
+        digitBox(0)->setFocus();
+        digitBox(0)->selectAll();
+        QApplication::clipboard()->setText(u"unchanged"_qs);
+        QSignalSpy triggered(form_->menuItem(item), &QAction::triggered);
+
+        QTest::keyClick(digitBox(0), static_cast<Qt::Key>(key), Qt::ControlModifier);
+        QCOMPARE(triggered.count(), 1);
+        QCOMPARE(digitBox(0)->text(), u"8"_qs);
+        QCOMPARE(QApplication::clipboard()->text(), u"unchanged"_qs);
+    }
+
+private:
+    framework::LineBox* digitBox(int index) {
+        return form_->control<framework::LineBox>(kBoxes[index]);
+    }
+    QStringList texts() {
+        QStringList all;
+        for (int box = 0; box < 4; ++box) {
+            all.append(digitBox(box)->text());
+        }
+        return all;
+    }
+    // Whether the check command is offered: its button and its menu item always agree.
+    QString checkCommand() {
+        const bool button = form_->control(u"Command2")->isEnabled();
+        const bool item = form_->menuItem(u"ok")->isEnabled();
+        if (button != item) {
+            return u"button and menu item disagree"_qs;
+        }
+        return button ? u"offered"_qs : u"withdrawn"_qs;
+    }
+    static QString offeredOrNot(bool offered) { return offered ? u"offered"_qs : u"withdrawn"_qs; }
+    void newGame() {
+        QTest::mouseClick(form_->control(u"Command1"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), digitBox(0));
+    }
+    // Writes the boxes as the game's own commands do, box by box; the texts are different digits.
+    void setTexts(const QStringList& wanted) {
+        for (int box = 0; box < 4; ++box) {
+            digitBox(box)->setText(wanted[box]);
+        }
+    }
+
+    std::unique_ptr<testing::TestProgram> program_;
+    windows::Form1* form_ = nullptr;
+};
+
+QTEST_MAIN(DigitBoxesTest)
+#include "digit_boxes_guitest.moc"

@@ -1,0 +1,88 @@
+// The main window on a real X server: where it is placed and what it shows.
+
+#include "colours.h"
+#include "form1.h"
+#include "form_window.h"
+#include "support/test_program.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+using namespace quorndel;
+
+class Form1ScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        program_ = std::make_unique<testing::TestProgram>();
+        program_->start();
+        window_ = (*program_)->form1().window();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QTest::qWait(200); // let the server finish drawing
+    }
+    void cleanup() { program_.reset(); }
+
+    void windowIsPlacedCentredWithAThirdOfTheFreeHeightAbove() {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect frame = window_->frameGeometry();
+        QCOMPARE(frame.x(), qRound((screen.width() - frame.width()) / 2.0));
+        QCOMPARE(frame.y(), qRound((screen.height() - frame.height()) / 3.0));
+    }
+
+    void boardShowsItsDesignedColoursAndPictures() {
+        const QImage shot = grabClientArea();
+        saveIfAsked(shot);
+        // The four locked digit boxes are grey, the history box light yellow.
+        const QColor grey = framework::toQColor(layout::systemColour(17));
+        for (int left : {136, 192, 248, 304}) {
+            QCOMPARE(shot.pixelColor(left + 20, 152 + 8), grey);
+        }
+        QCOMPARE(shot.pixelColor(12 + 50, 8 + 100), QColor(255, 255, 128));
+        // The background texture is the window's picture, drawn from the top-left corner.
+        const QImage background =
+            QImage(":/Form1/background.gif").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.pixelColor(130, 300), background.pixelColor(130, 300));
+        // The welcome picture fills the message area; a face stands in the picture area.
+        const QImage welcome = QImage(":/Form1/Image9.gif").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.pixelColor(12 + 52, 208 + 44), welcome.pixelColor(52, 44));
+        int differingFromBackground = 0;
+        for (int y = 16; y < 144; y += 4) {
+            for (int x = 176; x < 304; x += 4) {
+                differingFromBackground += shot.pixelColor(x, y) != background.pixelColor(x, y);
+            }
+        }
+        QVERIFY(differingFromBackground > 200);
+    }
+
+private:
+    QImage grabClientArea() const {
+        QWidget* client = window_->findChild<QWidget*>(QStringLiteral("clientArea"));
+        const QPoint origin = client->mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    void saveIfAsked(const QImage&) const {
+        const QByteArray folder = qgetenv("QUORNDEL_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QGuiApplication::primaryScreen()
+                ->grabWindow(0, window_->frameGeometry().x(), window_->frameGeometry().y(),
+                             window_->frameGeometry().width(), window_->frameGeometry().height())
+                .save(QDir(QString::fromLocal8Bit(folder))
+                          .filePath(QStringLiteral("main-window.png")));
+        }
+    }
+
+    std::unique_ptr<testing::TestProgram> program_;
+    framework::FormWindow* window_ = nullptr;
+};
+
+QTEST_MAIN(Form1ScreenTest)
+#include "form1_screen_x11test.moc"

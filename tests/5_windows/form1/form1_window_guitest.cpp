@@ -1,0 +1,178 @@
+// The main window as the player first sees it, built from its table.
+
+#include "client_area.h"
+#include "form1.h"
+#include "form_window.h"
+#include "forms.h"
+#include "image_control.h"
+#include "picture_button.h"
+#include "pointers.h"
+#include "qt_text.h"
+#include "support/test_program.h"
+#include "text_boxes.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace quorndel;
+
+class Form1WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        program_ = std::make_unique<testing::TestProgram>();
+        program_->start();
+        form_ = &(*program_)->form1();
+    }
+    void cleanup() { program_.reset(); }
+
+    void windowIsTheFixedBoardWithItsCaptionAndIcon() {
+        framework::FormWindow* window = form_->window();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Quorndel V1.3 Tumbo版"));
+        QCOMPARE(window->findChild<QWidget*>(QStringLiteral("clientArea"))->size(),
+                 QSize(363, 311));
+        QCOMPARE(window->minimumSize(), window->maximumSize()); // cannot be resized
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!window->windowIcon().isNull());
+    }
+
+    void everyControlStandsWhereItsTableSays() {
+        for (const layout::ControlRow& row : layout::form1Layout().controls) {
+            if (row.kind == layout::ControlKind::Timer) {
+                continue;
+            }
+            QWidget* widget = form_->control(framework::toQString(row.name));
+            QVERIFY2(widget != nullptr, row.name.data());
+            QCOMPARE(widget->objectName(), framework::toQString(row.name));
+            QCOMPARE(widget->pos(), QPoint(layout::twipsToPixels(row.place.left),
+                                           layout::twipsToPixels(row.place.top)));
+            if (row.kind != layout::ControlKind::Image) {
+                QCOMPARE(widget->size(), QSize(layout::twipsToPixels(row.place.width),
+                                               layout::twipsToPixels(row.place.height)));
+            }
+            if (row.tabIndex >= 0 || row.kind == layout::ControlKind::Image) {
+                QVERIFY2(!widget->accessibleName().isEmpty(), row.name.data());
+            }
+        }
+    }
+
+    void picturesAreLoadedAtTheirNaturalSizes() {
+        for (int n = 1; n <= 6; ++n) {
+            auto* button =
+                form_->control<framework::PictureButton>(QStringLiteral("Command%1").arg(n));
+            QCOMPARE(button->picture().size(), QSize(59, 34));
+        }
+        QCOMPARE(form_->control<framework::PictureButton>(u"Command7")->picture().size(),
+                 QSize(30, 30));
+        for (int n = 1; n <= 8; ++n) {
+            auto* face = form_->control<framework::ImageControl>(QStringLiteral("Image%1").arg(n));
+            QCOMPARE(face->size(), QSize(128, 128));
+        }
+        QCOMPARE(form_->control(u"Image9")->size(), QSize(105, 89));
+        QCOMPARE(form_->control<framework::PictureButton>(u"Command1")->accessibleName(),
+                 QStringLiteral("开始"));
+        QCOMPARE(form_->control<framework::PictureButton>(u"Command8")->accessibleName(),
+                 QStringLiteral("静音"));
+    }
+
+    void startsInTheStateBeforeTheFirstGame() {
+        QVERIFY(form_->control(u"Image1")->isVisible());
+        for (int n = 2; n <= 8; ++n) {
+            QVERIFY(!form_->control(QStringLiteral("Image%1").arg(n))->isVisible());
+        }
+        QVERIFY(form_->control(u"Image9")->isVisible());
+        QVERIFY(!form_->control(u"Image10")->isVisible());
+        QVERIFY(!form_->control(u"Label1")->isVisible());
+        for (const char16_t* name : {u"Text2", u"Text3", u"Text4", u"Text5"}) {
+            auto* box = form_->control<framework::LineBox>(name);
+            QVERIFY(box->isLocked());
+            QVERIFY(box->text().isEmpty());
+            QCOMPARE(box->maxLength(), 1);
+        }
+        QVERIFY(form_->control(u"Command1")->isEnabled());
+        for (const char16_t* name : {u"Command2", u"Command3", u"Command4"}) {
+            QVERIFY(!form_->control(name)->isEnabled());
+        }
+        QCOMPARE(QApplication::focusWidget(), form_->control(u"Command1"));
+        QTimer* timer = form_->timer(u"Timer1");
+        QVERIFY(timer != nullptr && timer->isActive());
+        QCOMPARE(timer->interval(), 123);
+    }
+
+    void tabWalksTheDesignedOrderSkippingDisabledControls() {
+        // Locked boxes still take the focus; the disabled buttons are passed over.
+        const QStringList expected = {u"Text2"_qs,    u"Text3"_qs,    u"Text4"_qs, u"Text5"_qs,
+                                      u"Command5"_qs, u"Command6"_qs, u"Text1"_qs, u"Command7"_qs,
+                                      u"Command8"_qs, u"Command1"_qs};
+        QStringList walked;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(walked, expected);
+    }
+
+    void pointersAreTheFourteenPicturesWithTheirHotSpotAtTheCentre() {
+        for (int number = 1; number <= 14; ++number) {
+            const QCursor pointer = framework::pointerCursor(number);
+            QCOMPARE(pointer.pixmap().size(), QSize(32, 32));
+            QCOMPARE(pointer.hotSpot(), QPoint(16, 16));
+        }
+        QCOMPARE(form_->window()->clientArea()->cursor().pixmap().toImage(),
+                 framework::pointerCursor(1).pixmap().toImage());
+        QCOMPARE(form_->control(u"Command1")->cursor().pixmap().toImage(),
+                 framework::pointerCursor(3).pixmap().toImage());
+        // Labels have no pointer of their own: they show the window's.
+        QVERIFY(!form_->control(u"Label2")->testAttribute(Qt::WA_SetCursor));
+    }
+
+    void chineseTextRendersInSongAndKaiFaces() {
+        const QFontInfo song(form_->control(u"Label2")->font());
+        const QFontInfo kai(form_->control(u"congming")->font());
+        for (const QFontInfo& info : {song, kai}) {
+            QVERIFY2(QFontDatabase::writingSystems(info.family())
+                         .contains(QFontDatabase::SimplifiedChinese),
+                     qPrintable(info.family()));
+        }
+        QVERIFY(song.family() != kai.family());
+        QCOMPARE(form_->control(u"Text2")->font().pixelSize(), 32); // 24 points
+        QVERIFY(form_->control(u"Text2")->font().bold());
+    }
+
+    void menusCarryTheirCaptionsShortcutsAndStates() {
+        auto* bar = form_->window()->findChild<QMenuBar*>();
+        QVERIFY(bar != nullptr);
+        QStringList captions;
+        for (QAction* action : bar->actions()) {
+            captions.append(action->text());
+        }
+        QCOMPARE(captions, (QStringList{u"游戏(&G)"_qs, u"设置(&T)"_qs, u"操作(&O)"_qs,
+                                        u"帮助(&H)"_qs, u"迷宫(&M)"_qs}));
+        QCOMPARE(form_->menuItem(u"newg")->shortcut(), QKeySequence(u"Ctrl+N"_qs));
+        QCOMPARE(form_->menuItem(u"no")->text(), u"取消(&N)"_qs);
+        QVERIFY(!form_->menuItem(u"key")->isEnabled());
+        QVERIFY(!form_->menuItem(u"ok")->isEnabled());
+        QVERIFY(form_->menuItem(u"mymusic", 0)->isVisible());
+        for (int n = 1; n <= 10; ++n) {
+            QVERIFY(!form_->menuItem(u"mymusic", n)->isVisible());
+        }
+        QVERIFY(form_->menuItem(u"feng")->isSeparator());
+        auto* music = form_->window()->findChild<QMenu*>(QStringLiteral("music"));
+        QVERIFY(music != nullptr);
+        QCOMPARE(music->actions().size(), 11);
+    }
+
+private:
+    std::unique_ptr<testing::TestProgram> program_;
+    windows::Form1* form_ = nullptr;
+};
+
+QTEST_MAIN(Form1WindowTest)
+#include "form1_window_guitest.moc"

@@ -1,0 +1,266 @@
+// The secondary windows: who opens and closes whom, the scenes' menu items, the About links and
+// the fixed texts.
+
+#include "client_area.h"
+#include "download_page.h"
+#include "form1.h"
+#include "form2_help.h"
+#include "form3_rules.h"
+#include "form4_about.h"
+#include "form7_form8_scenes.h"
+#include "forms.h"
+#include "picture_button.h"
+#include "qt_text.h"
+#include "support/test_program.h"
+#include "text_boxes.h"
+#include "texts.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
+
+using namespace quorndel;
+
+namespace {
+
+void click(framework::Form& form, const char16_t* button) {
+    QTest::mouseClick(form.control(button), Qt::LeftButton);
+}
+
+void moveOver(QWidget* widget, QPoint position) {
+    QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+} // namespace
+
+class SecondaryWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        program_ = std::make_unique<testing::TestProgram>();
+        program_->start();
+        form1_ = &(*program_)->form1();
+    }
+    void cleanup() { program_.reset(); }
+
+    void everySecondaryWindowOpensWithItsCaptionAndFixedSize() {
+        app::Program& program = **program_;
+        framework::Form* forms[] = {&program.form2(), &program.form3(), &program.form4(),
+                                    &program.form5(), &program.form6(), &program.form7(),
+                                    &program.form8(), &program.form9()};
+        for (framework::Form* form : forms) {
+            program.windows().open(*form);
+            QVERIFY(form->isLoaded());
+            framework::FormWindow* window = form->window();
+            QCOMPARE(window->windowTitle(), framework::toQString(form->layout().window.caption));
+            QCOMPARE(window->minimumSize(), window->maximumSize());
+            QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+            QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+            QCOMPARE(window->clientArea()->size(),
+                     QSize(layout::twipsToPixels(form->layout().window.clientWidth),
+                           layout::twipsToPixels(form->layout().window.clientHeight)));
+        }
+    }
+
+    void helpLauncherOpensRulesAndAboutAndClosesItself() {
+        app::Program& program = **program_;
+        const std::pair<const char16_t*, framework::Form*> cases[] = {
+            {u"Command1", &program.form3()},
+            {u"Command2", &program.form4()},
+        };
+        for (const auto& [button, opened] : cases) {
+            click(*form1_, u"Command5");
+            QVERIFY(program.form2().isLoaded());
+            click(program.form2(), button);
+            QVERIFY(!program.form2().isLoaded());
+            QVERIFY(opened->isLoaded());
+            QTRY_COMPARE(program.windows().activeForm(), opened);
+            QVERIFY(!program.form2().isLoaded()); // its re-show rule did not bring it back
+        }
+        click(*form1_, u"Command5");
+        click(program.form2(), u"Command3");
+        QVERIFY(!program.form2().isLoaded());
+    }
+
+    void downloadPageOpensFromTheMenuAndTheHelpLauncher() {
+        form1_->menuItem(u"gengxin")->trigger();
+        click(*form1_, u"Command5");
+        click((*program_)->form2(), u"Command4");
+        QVERIFY((*program_)->form2().isLoaded());
+        const QString page = QString::fromLatin1(desktop::kDownloadPage);
+        QCOMPARE(program_->links.opened, QStringList({page, page}));
+        const QUrl url(page);
+        QCOMPARE(url.scheme(), u"http"_qs);
+        QCOMPARE(url.path(), u"/wysoft/showwysoft.asp"_qs);
+        QVERIFY(QUrlQuery(url).hasQueryItem(u"id"_qs));
+    }
+
+    void menuShortcutsOpenTheirWindows() {
+        app::Program& program = **program_;
+        const std::pair<QKeyCombination, framework::Form*> cases[] = {
+            {Qt::CTRL | Qt::Key_Z, &program.form3()},
+            {Qt::CTRL | Qt::Key_G, &program.form4()},
+            {Qt::CTRL | Qt::Key_C, &program.form7()},
+            {Qt::CTRL | Qt::Key_H, &program.form8()},
+        };
+        for (const auto& [keys, form] : cases) {
+            form1_->window()->activateWindow();
+            QTRY_COMPARE(program.windows().activeForm(), &static_cast<framework::Form&>(*form1_));
+            QTest::keyClick(form1_->window(), keys.key(), keys.keyboardModifiers());
+            QVERIFY2(form->isLoaded(), qPrintable(form->name()));
+        }
+        QTest::keyClick(form1_->window(), Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(program_->links.opened.size(), 1);
+    }
+
+    void sceneMenuItemIsDisabledExactlyWhileItsSceneIsShown() {
+        app::Program& program = **program_;
+        QAction* green = form1_->menuItem(u"mGreen");
+        QAction* redBlue = form1_->menuItem(u"mRedBlue");
+        // Every way of closing the green jungle gives its item back.
+        const std::function<void()> closings[] = {
+            [&] { click(program.form7(), u"Command2"); },
+            [&] { program.form7().window()->close(); }, // the title bar's close box
+            [&] { click(program.form7(), u"Command1"); },
+        };
+        for (const auto& closeGreen : closings) {
+            green->trigger();
+            QVERIFY(program.form7().isLoaded());
+            QVERIFY(!green->isEnabled());
+            closeGreen();
+            QVERIFY(!program.form7().isLoaded());
+            QVERIFY(green->isEnabled());
+        }
+        // The last closing was "next": the red-blue room is shown, its item disabled.
+        QVERIFY(program.form8().isLoaded());
+        QVERIFY(!redBlue->isEnabled());
+        click(program.form8(), u"Command1"); // previous
+        QVERIFY(!program.form8().isLoaded());
+        QVERIFY(program.form7().isLoaded());
+        QVERIFY(redBlue->isEnabled());
+        QVERIFY(!green->isEnabled());
+    }
+
+    void nextWithBothScenesShownBringsTheOtherForwardWithoutReloadingIt() {
+        app::Program& program = **program_;
+        form1_->menuItem(u"mGreen")->trigger();
+        form1_->menuItem(u"mRedBlue")->trigger();
+        framework::FormWindow* redBlueWindow = program.form8().window();
+        redBlueWindow->move(redBlueWindow->pos() + QPoint(17, 9));
+        const QPoint moved = redBlueWindow->pos();
+        click(program.form7(), u"Command1");
+        QCOMPARE(program.form8().window(), redBlueWindow);
+        QCOMPARE(redBlueWindow->pos(), moved);
+        QVERIFY(!program.form7().isLoaded());
+        QVERIFY(form1_->menuItem(u"mGreen")->isEnabled());
+        QVERIFY(!form1_->menuItem(u"mRedBlue")->isEnabled());
+        QTRY_COMPARE(program.windows().activeForm(),
+                     &static_cast<framework::Form&>(program.form8()));
+    }
+
+    void aboutLinksUnderlineUnderThePointerUntilItCrossesABackground() {
+        app::Program& program = **program_;
+        form1_->menuItem(u"guanyu")->trigger();
+        windows::Form4& about = program.form4();
+        auto* homepage = about.control<QLabel>(u"Txt_homepage");
+        auto* email = about.control<QLabel>(u"Txt_email");
+        QVERIFY(!homepage->font().underline() && !email->font().underline());
+
+        moveOver(homepage, {2, 2});
+        QVERIFY(homepage->font().underline());
+        QCOMPARE(homepage->cursor().shape(), Qt::PointingHandCursor);
+        moveOver(email, {2, 2}); // straight from one link to the other: both stay underlined
+        QVERIFY(homepage->font().underline() && email->font().underline());
+        moveOver(about.control(u"Lab_myname"), {1, 1}); // a caption changes nothing
+        moveOver(about.control(u"Txt_qq"), {1, 1});     // nor does a text box
+        QVERIFY(homepage->font().underline() && email->font().underline());
+        QWidget* frame = about.control(u"Fra_inform");
+        moveOver(frame, {frame->width() - 3, 3}); // the frame's own background
+        QVERIFY(!homepage->font().underline() && !email->font().underline());
+
+        moveOver(email, {2, 2});
+        moveOver(about.window()->clientArea(), {2, 2}); // the window's own background
+        QVERIFY(!email->font().underline());
+
+        QTest::mouseClick(homepage, Qt::LeftButton);
+        QTest::mouseClick(email, Qt::LeftButton);
+        QCOMPARE(program_->links.opened,
+                 QStringList({framework::toQString(layout::kHomepageAddress),
+                              u"mailto:"_qs + framework::toQString(layout::kEmailAddress)}));
+        QCOMPARE(homepage->text(), framework::toQString(layout::kHomepageAddress));
+
+        moveOver(homepage, {2, 2});
+        click(about, u"Command1");
+        form1_->menuItem(u"guanyu")->trigger(); // reopened: no underline
+        QVERIFY(!about.control<QLabel>(u"Txt_homepage")->font().underline());
+    }
+
+    void aboutDetailsCanBeSelectedButNotEditedAndTabPassesThemBy() {
+        form1_->menuItem(u"guanyu")->trigger();
+        windows::Form4& about = (*program_)->form4();
+        for (const char16_t* name : {u"Txt_myname", u"Txt_group", u"Txt_qq"}) {
+            auto* box = about.control<framework::LineBox>(name);
+            QVERIFY(box->isLocked());
+            QVERIFY(!(box->focusPolicy() & Qt::TabFocus));
+            const QString before = box->text();
+            QVERIFY(!before.isEmpty());
+            box->setFocus();
+            QTest::keyClicks(box, u"x1"_qs);
+            QCOMPARE(box->text(), before);
+        }
+    }
+
+    void rulesAndNoteShowTheirTextsExactlyAndRefuseTyping() {
+        app::Program& program = **program_;
+        const std::pair<framework::Form*, std::string_view> cases[] = {
+            {&program.form3(), layout::kRulesText},
+            {&program.form6(), layout::kNoteText},
+        };
+        for (const auto& [form, text] : cases) {
+            program.windows().open(*form);
+            auto* box = form->control<framework::MultiLineBox>(u"Text1");
+            QCOMPARE(box->text(), framework::toQString(text));
+            box->setFocus();
+            QTest::keyClicks(box, u"abc"_qs);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QCOMPARE(box->text(), framework::toQString(text));
+        }
+        QCOMPARE(
+            program.form3().control<framework::MultiLineBox>(u"Text1")->verticalScrollBarPolicy(),
+            Qt::ScrollBarAlwaysOn);
+    }
+
+    void openingAShownWindowNeitherReloadsNorMovesIt() {
+        app::Program& program = **program_;
+        form1_->menuItem(u"gametext")->trigger();
+        framework::FormWindow* rules = program.form3().window();
+        rules->move(11, 13);
+        form1_->menuItem(u"gametext")->trigger();
+        QCOMPARE(program.form3().window(), rules);
+        QCOMPARE(rules->pos(), QPoint(11, 13));
+    }
+
+    void closingTheMainWindowClosesEverySecondaryWindowAndEndsTheProgram() {
+        app::Program& program = **program_;
+        for (const char16_t* item : {u"gametext", u"guanyu", u"mGreen", u"mRedBlue"}) {
+            form1_->menuItem(item)->trigger();
+        }
+        click(*form1_, u"Command5");
+        form1_->window()->close();
+        QVERIFY(!program.windows().anyLoaded());
+        QTRY_VERIFY(program_->ended);
+    }
+
+private:
+    std::unique_ptr<testing::TestProgram> program_;
+    windows::Form1* form1_ = nullptr;
+};
+
+QTEST_MAIN(SecondaryWindowsTest)
+#include "secondary_windows_guitest.moc"
