@@ -71,7 +71,6 @@ inline constexpr std::string_view kAuthorName = "林晓舟";
 inline constexpr std::string_view kStudioName = "晨星游戏工作室";
 inline constexpr std::string_view kQqNumber = "384216907";
 inline constexpr std::string_view kEmailAddress = "cx@example.org";
-inline constexpr std::string_view kMailTarget = "mailto:cx@example.org";
 inline constexpr std::string_view kHomepageAddress = "http://www.example.org/cx/";
 inline constexpr std::string_view kReleaseDate = "2011.02.20";
 

@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "form_window.h"
 #include "image_control.h"
+#include "menu_shortcuts.h"
 #include "picture_button.h"
 #include "pointers.h"
 #include "qt_text.h"
@@ -260,6 +261,7 @@ void buildMenu(const layout::FormLayout& layout, FormWindow* window, BuiltForm& 
         }
         built.menuItems.insert(menuItemKey(toQString(item.name), item.index), action);
     }
+    new OpenMenuShortcuts(built.menuItems.values(), window->findChildren<QMenu*>(), window);
 }
 
 } // namespace
@@ -296,9 +298,16 @@ BuiltForm buildForm(const layout::FormLayout& layout) {
             timer->start();
             continue;
         }
-        QWidget* parent =
-            control.parent.empty() ? client : built.controls.value(toQString(control.parent));
-        QWidget* widget = makeControl(control, parent != nullptr ? parent : client);
+        QWidget* parent = client;
+        if (!control.parent.empty()) {
+            parent = built.controls.value(toQString(control.parent));
+            if (parent == nullptr) {
+                // A typing error in the table, not a reason to put the control somewhere else.
+                qFatal("%s: the parent \"%s\" of %s is not an earlier control of the table",
+                       settings.name.data(), control.parent.data(), control.name.data());
+            }
+        }
+        QWidget* widget = makeControl(control, parent);
         setUpControl(widget, control, windowFont);
         built.controls.insert(widget->objectName(), widget);
         made.push_back(widget);

@@ -24,4 +24,11 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click is a double click, which a picture ignores: the release
+    // after it makes no second click.
+    pressed_ = false;
+    event->accept();
+}
+
 } // namespace quorndel::framework

@@ -2,6 +2,7 @@
 
 #include "key_codes.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTextCursor>
 
@@ -21,10 +22,50 @@ bool yieldsCtrlKeysToShortcuts(QEvent* event) {
     return true;
 }
 
+// The key a character is typed with, as the toolkit names keys: for the Latin letters and digits
+// the key code is the upper-case character.
+int keyTyping(QChar character) {
+    const QChar upper = character.toUpper();
+    return upper.unicode() < 0x80 ? int{upper.unicode()} : int{Qt::Key_unknown};
+}
+
 } // namespace
 
 LineBox::LineBox(QWidget* parent) : QLineEdit(parent) {
     setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void LineBox::setLocked(bool locked) {
+    // Changing the read-only state turns input methods back on; a keys-only box keeps them off.
+    setReadOnly(locked);
+    keepInputMethodsOff();
+}
+
+void LineBox::setKeysOnly() {
+    keysOnly_ = true;
+    setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
+    keepInputMethodsOff();
+}
+
+void LineBox::keepInputMethodsOff() {
+    if (keysOnly_) {
+        setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+}
+
+void LineBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!keysOnly_) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Nothing half-composed is shown; what is committed is typed, one key per character, through
+    // the same handlers as the keyboard's.
+    event->accept();
+    const QString committed = event->commitString();
+    for (const QChar character : committed) {
+        QKeyEvent key(QEvent::KeyPress, keyTyping(character), Qt::NoModifier, QString(character));
+        keyPressEvent(&key);
+    }
 }
 
 bool LineBox::event(QEvent* event) {

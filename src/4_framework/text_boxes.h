@@ -19,8 +19,14 @@ class LineBox : public QLineEdit {
 public:
     explicit LineBox(QWidget* parent = nullptr);
 
-    void setLocked(bool locked) { setReadOnly(locked); }
+    void setLocked(bool locked);
     bool isLocked() const { return isReadOnly(); }
+
+    // A box that takes keys only, such as a digit: input methods stay off for it (a Chinese input
+    // method would otherwise commit text past the box's key handlers). Should an input method
+    // commit text all the same, each character arrives as a typed key.
+    void setKeysOnly();
+    bool isKeysOnly() const { return keysOnly_; }
 
 signals:
     void keyDown(int keyCode);
@@ -29,6 +35,12 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    void keepInputMethodsOff();
+
+    bool keysOnly_ = false;
 };
 
 // The multi-line box: the history of guesses, the rules and the note texts. Its text keeps the

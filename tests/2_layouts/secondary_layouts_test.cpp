@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,10 @@ const Window kWindows[] = {
 
 const ControlRow& control(const FormLayout& layout, std::string_view name) {
     const ControlRow* found = layout.find(name);
-    EXPECT_NE(found, nullptr) << name;
+    if (found == nullptr) {
+        // Stops the test here, reported as a failure naming the control.
+        throw std::runtime_error("no control " + std::string(name));
+    }
     return *found;
 }
 
@@ -169,6 +173,21 @@ TEST(SecondaryLayouts, MusicSettingsStartWithAddAndDeleteDisabled) {
     EXPECT_TRUE(combo.text.empty());
 }
 
+TEST(SecondaryLayouts, EveryParentIsAPanelListedBeforeItsControls) {
+    for (const auto& window : kWindows) {
+        const auto& controls = window.layout().controls;
+        for (auto it = controls.begin(); it != controls.end(); ++it) {
+            if (it->parent.empty()) {
+                continue;
+            }
+            const auto parent = std::find_if(
+                controls.begin(), it, [&](const ControlRow& c) { return c.name == it->parent; });
+            ASSERT_NE(parent, it) << window.name << " " << it->name << " names no earlier parent";
+            EXPECT_EQ(parent->kind, ControlKind::Frame) << window.name << " " << it->name;
+        }
+    }
+}
+
 TEST(SecondaryLayouts, AboutPanelHoldsTheDetailsAfterItself) {
     const auto& controls = form4Layout().controls;
     const auto frame = std::find_if(controls.begin(), controls.end(),
@@ -216,7 +235,6 @@ TEST(SecondaryLayouts, AboutLinksShowTheirAddressesAndSizeThemselves) {
         EXPECT_EQ(link.foreground, rgb(0, 0, 255)) << name;
         EXPECT_EQ(link.background, rgb(255, 255, 0)) << name;
     }
-    EXPECT_EQ(std::string(kMailTarget), "mailto:" + std::string(kEmailAddress));
 }
 
 TEST(WindowTexts, RulesHaveThirtyLinesEndingInCrLf) {

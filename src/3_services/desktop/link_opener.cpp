@@ -5,13 +5,22 @@
 
 namespace quorndel::desktop {
 
+bool isOpenableLink(const QString& target) {
+    const QUrl url(target, QUrl::StrictMode);
+    if (!url.isValid()) {
+        return false;
+    }
+    if (url.scheme() == QLatin1String("mailto")) {
+        return !url.path().isEmpty();
+    }
+    return (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
 void DesktopLinkOpener::open(const QString& target) {
     // Only the game's own fixed addresses come here; a browser decides how large its window is.
-    const QUrl url(target, QUrl::StrictMode);
-    if (url.isValid() &&
-        (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https") ||
-         url.scheme() == QLatin1String("mailto"))) {
-        QDesktopServices::openUrl(url);
+    if (isOpenableLink(target)) {
+        QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode));
     }
 }
 

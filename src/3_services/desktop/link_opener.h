@@ -12,6 +12,10 @@ public:
     virtual void open(const QString& target) = 0;
 };
 
+// Whether a target is one the game lets the desktop open: a well-formed web address (http, https)
+// or mail target (mailto). Anything else, a local file or a program among them, is refused.
+bool isOpenableLink(const QString& target);
+
 // Hands the target to the desktop, which picks the program that opens it.
 class DesktopLinkOpener : public LinkOpener {
 public:

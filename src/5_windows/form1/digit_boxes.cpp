@@ -32,6 +32,7 @@ DigitBoxes::DigitBoxes(framework::Form& board) : board_(board) {}
 void DigitBoxes::connectHandlers() {
     for (int index = 0; index < kCount; ++index) {
         const char16_t* name = kBoxes[static_cast<std::size_t>(index)].name;
+        box(index)->setKeysOnly(); // digits come from keys, never from an input method
         board_.on(name, &QLineEdit::textChanged, [this, index](const QString&) { Change(index); });
         board_.on(name, &framework::LineBox::keyPress,
                   [this, index](int characterCode) { KeyPress(index, characterCode); });

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QSignalSpy>
 #include <QTest>
@@ -114,6 +115,54 @@ private slots:
         QCOMPARE(texts(), after);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QCOMPARE(checkCommand(), offeredOrNot(offered));
+    }
+
+    void inputMethodsStayOffForTheBoxes() {
+        // Before the first game the boxes are locked; a new game unlocks them, which must not
+        // turn a Chinese input method back on.
+        for (int round = 0; round < 2; ++round) {
+            for (int box = 0; box < 4; ++box) {
+                QVERIFY(!digitBox(box)->testAttribute(Qt::WA_InputMethodEnabled));
+                QVERIFY(digitBox(box)->inputMethodHints().testFlag(Qt::ImhDigitsOnly));
+            }
+            newGame();
+        }
+    }
+
+    void textAnInputMethodCommitsIsTypedKeyByKey_data() {
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("firstBox"); // what the first box holds afterwards
+        QTest::newRow("a digit overwrites the filled box") << u"5"_qs << u"5"_qs;
+        QTest::newRow("a digit taken from another box") << u"2"_qs << u"2"_qs;
+        QTest::newRow("a Chinese character stays out") << u"五"_qs << QString();
+        // The 7 stays in the first box, whose neighbour is filled; the 8 then overwrites it.
+        QTest::newRow("two digits are two keys") << u"78"_qs << u"8"_qs;
+    }
+    void textAnInputMethodCommitsIsTypedKeyByKey() {
+        QFETCH(QString, committed);
+        QFETCH(QString, firstBox);
+        const QStringList before{u"1"_qs, u"2"_qs, QString(), QString()};
+        // The same characters typed on the keyboard, for comparison.
+        newGame();
+        setTexts(before);
+        digitBox(0)->setFocus();
+        for (const QChar character : committed) {
+            QTest::keyClick(QApplication::focusWidget(),
+                            character.toLatin1() != 0 ? character.toLatin1() : 'x');
+        }
+        const QStringList typed = texts();
+        const QString typedFocus = QApplication::focusWidget()->objectName();
+
+        QTest::mouseClick(form_->control(u"Command4"), Qt::LeftButton); // give up, to start anew
+        newGame();
+        setTexts(before);
+        digitBox(0)->setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(committed);
+        QApplication::sendEvent(digitBox(0), &commit);
+        QCOMPARE(texts().first(), firstBox);
+        QCOMPARE(texts(), typed);
+        QCOMPARE(QApplication::focusWidget()->objectName(), typedFocus);
     }
 
     void arrows_data() {

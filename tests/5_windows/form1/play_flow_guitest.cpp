@@ -17,7 +17,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -389,6 +392,63 @@ private slots:
         clickFace(partner);
         QCOMPARE(visibleFaces(), QStringList{shown});
         CHECK_STATE(state); // the swaps changed nothing else
+    }
+
+    void aDoubleClickOnAFaceSwapsItOnce() {
+        // The second press of a double click is a double click, which the faces ignore. The
+        // clicks go to the window, as the player's do, and land on whichever face shows there.
+        QWindow* window = form().window()->windowHandle();
+        const auto centreOf = [&](const char16_t* face) {
+            QWidget* image = control(face);
+            return image->mapTo(form().window(), image->rect().center());
+        };
+        QTest::mouseDClick(window, Qt::LeftButton, {}, centreOf(u"Image1"));
+        QCOMPARE(visibleFaces(), QStringList{u"Image2"_qs});
+        QTest::mouseDClick(window, Qt::LeftButton, {}, centreOf(u"Image2"));
+        QCOMPARE(visibleFaces(), QStringList{u"Image1"_qs});
+    }
+
+    void shortcutsWorkWhileAMenuIsOpen_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("the game menu, which holds the item") << u"game"_qs;
+        QTest::newRow("another menu") << u"tool"_qs;
+    }
+    void shortcutsWorkWhileAMenuIsOpen() {
+        QFETCH(QString, menu);
+        secrets_.deal(u"1234"_qs);
+        const auto openMenu = [&] {
+            auto* dropDown = form().window()->findChild<QMenu*>(menu);
+            QVERIFY(dropDown != nullptr);
+            dropDown->popup(form().window()->mapToGlobal(QPoint(10, 10)));
+            QTRY_COMPARE(QApplication::activePopupWidget(), dropDown);
+        };
+        openMenu();
+        // The answer is not offered yet: its shortcut does nothing, and the menu stays open.
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(QApplication::activePopupWidget() != nullptr);
+        CHECK_STATE(State::BeforeFirstGame);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N, Qt::ControlModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        CHECK_STATE(State::PlayingNoGuess);
+        openMenu();
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        CHECK_STATE(State::GaveUp);
+    }
+
+    void theHistoryNeverScrollsNorShowsABar() {
+        secrets_.deal(u"0371"_qs);
+        click(u"Command1");
+        auto* history = game_->operator->()->form1().control<framework::MultiLineBox>(u"Text1");
+        for (int line = 0; line < 20; ++line) {
+            history->appendText(u"1234 0A0B \r\n"_qs);
+        }
+        guess(u"5678"_qs);
+        QVERIFY(history->text().count(u"\r\n"_qs) == 20);
+        QVERIFY(!history->verticalScrollBar()->isVisible());
+        QVERIFY(!history->horizontalScrollBar()->isVisible());
+        QCOMPARE(history->verticalScrollBar()->value(), 0);
+        QCOMPARE(history->cursorForPosition(QPoint(2, 2)).blockNumber(), 0);
     }
 
     void aNewGameAlwaysShowsTheAnxiousFace() {

@@ -1,0 +1,140 @@
+// A handler that fails is stopped where it fails: its later steps, and those of the handlers it
+// ran inside of, are left undone, and the failure hook runs once, whether the handler was a
+// click, a nested change or a window event.
+
+#include "form.h"
+#include "forms.h"
+#include "window_manager.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTest>
+#include <stdexcept>
+
+using namespace quorndel;
+
+namespace {
+
+// The help launcher's table lends four buttons; the handlers are the test's own.
+class FailingForm : public framework::Form {
+public:
+    explicit FailingForm(framework::WindowManager& windows)
+        : Form(windows, layout::form2Layout()) {}
+
+    void Form_Load() override {
+        steps.append(u"load begins"_qs);
+        if (failOnLoad) {
+            throw std::runtime_error("a settings file is missing");
+        }
+        steps.append(u"load ends"_qs);
+    }
+
+    QStringList steps;
+    bool failOnLoad = false;
+
+protected:
+    void connectHandlers() override {
+        onClick(u"Command1", [this] {
+            steps.append(u"click begins"_qs);
+            throw std::runtime_error("a settings file is missing");
+            steps.append(u"click ends"_qs); // never reached
+        });
+        onClick(u"Command2", [this] {
+            steps.append(u"outer begins"_qs);
+            control<QAbstractButton>(u"Command3")->click(); // its handler runs nested, and fails
+            steps.append(u"outer ends"_qs);
+        });
+        onClick(u"Command3", [this] {
+            steps.append(u"inner begins"_qs);
+            throw std::runtime_error("a settings file is missing");
+        });
+        onClick(u"Command4", [this] { steps.append(u"fine"_qs); });
+    }
+};
+
+} // namespace
+
+class HandlerFailureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        manager_ = std::make_unique<framework::WindowManager>();
+        manager_->setProgramEndAction([] {});
+        failures_ = 0;
+        lastError_.clear();
+        manager_->setHandlerFailureHook([this](std::exception_ptr failure) {
+            ++failures_;
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& error) {
+                lastError_ = QString::fromUtf8(error.what());
+            }
+        });
+        form_ = std::make_unique<FailingForm>(*manager_);
+    }
+    void cleanup() {
+        QTest::qWait(1); // timers the manager set run out before it goes
+        form_.reset();
+        manager_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // unloaded windows
+    }
+
+    void aFailingClickStopsWhereItFails() {
+        manager_->open(*form_);
+        QVERIFY(form_->isLoaded());
+        QTest::mouseClick(form_->control(u"Command1"), Qt::LeftButton);
+        QCOMPARE(form_->steps,
+                 (QStringList{u"load begins"_qs, u"load ends"_qs, u"click begins"_qs}));
+        QCOMPARE(failures_, 1);
+        QCOMPARE(lastError_, u"a settings file is missing"_qs);
+        // The window goes on taking clicks.
+        QTest::mouseClick(form_->control(u"Command4"), Qt::LeftButton);
+        QCOMPARE(form_->steps.last(), u"fine"_qs);
+        QCOMPARE(failures_, 1);
+    }
+
+    void aNestedFailureAbandonsTheHandlerItRanInside() {
+        manager_->open(*form_);
+        form_->steps.clear();
+        QTest::mouseClick(form_->control(u"Command2"), Qt::LeftButton);
+        QCOMPARE(form_->steps, (QStringList{u"outer begins"_qs, u"inner begins"_qs}));
+        QCOMPARE(failures_, 1);
+    }
+
+    void aFailingLoadIsAFailureOnce() {
+        form_->failOnLoad = true;
+        manager_->open(*form_);
+        QCOMPARE(form_->steps, QStringList{u"load begins"_qs});
+        QCOMPARE(failures_, 1);
+    }
+
+    void aFailingLoadInsideAHandlerAbandonsThatHandlerToo() {
+        FailingForm other(*manager_);
+        manager_->open(*form_);
+        form_->steps.clear();
+        other.failOnLoad = true;
+        // A click that opens another window and then goes on: the other window's load fails.
+        QObject::connect(form_->control<QAbstractButton>(u"Command4"), &QAbstractButton::clicked,
+                         form_.get(), [&] {
+                             form_->run([&] {
+                                 manager_->open(other);
+                                 form_->steps.append(u"after the open"_qs);
+                             });
+                         });
+        QTest::mouseClick(form_->control(u"Command4"), Qt::LeftButton);
+        QCOMPARE(other.steps, QStringList{u"load begins"_qs});
+        QVERIFY(!form_->steps.contains(u"after the open"_qs));
+        QCOMPARE(failures_, 1);
+    }
+
+private:
+    std::unique_ptr<framework::WindowManager> manager_;
+    std::unique_ptr<FailingForm> form_;
+    int failures_ = 0;
+    QString lastError_;
+};
+
+QTEST_MAIN(HandlerFailureTest)
+#include "handler_failure_guitest.moc"
