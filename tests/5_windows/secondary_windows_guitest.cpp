@@ -201,6 +201,25 @@ private slots:
         QVERIFY(!about.control<QLabel>(u"Txt_homepage")->font().underline());
     }
 
+    void aboutLinksOpenOnTheLeftClickOnly() {
+        form1_->menuItem(u"guanyu")->trigger();
+        windows::Form4& about = (*program_)->form4();
+        for (const char16_t* name : {u"Txt_homepage", u"Txt_email"}) {
+            auto* link = about.control<QLabel>(name);
+            for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+                link->unsetCursor();
+                QTest::mousePress(link, button, {}, {2, 2});
+                // Any button shows the link pointer on the way down...
+                QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+                QTest::mouseRelease(link, button, {}, {2, 2});
+            }
+            // ...but only the left one opens the link.
+            QCOMPARE(program_->links.opened, QStringList());
+        }
+        QTest::mouseClick(about.control(u"Txt_email"), Qt::LeftButton);
+        QCOMPARE(program_->links.opened.size(), 1);
+    }
+
     void aboutDetailsCanBeSelectedButNotEditedAndTabPassesThemBy() {
         form1_->menuItem(u"guanyu")->trigger();
         windows::Form4& about = (*program_)->form4();
