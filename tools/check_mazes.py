@@ -9,7 +9,10 @@
   the walks recorded in the data obey the rules.
 
 Both pictures are decoded (a small GIF reader is included) and compared with
-the data: size, walls, openings, bars and dots.
+the data: size, walls, openings, bars and dots. So are their double-density
+twins ("Image1@2x.gif"), which must show the same maze at twice the width
+and height: every pixel checked on the picture is checked on the twin as
+the whole 2 x 2 block it became.
 
 Standard library only. Exit code 0 when everything holds, 1 when a maze is
 wrong, 2 when the checker's own self-test fails. Before the real data the
@@ -25,6 +28,15 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(TOOLS)
 GREEN = os.path.join(TOOLS, "mazes", "green_jungle.json")
 REDBLUE = os.path.join(TOOLS, "mazes", "red_blue_room.json")
+SCALES = (1, 2)  # the pictures and their double-density twins
+
+
+def scaled_picture(picture, k):
+    """The file of the picture drawn at scale k: "x/name@2x.gif" for 2."""
+    if k == 1:
+        return picture
+    stem, ext = os.path.splitext(picture)
+    return "%s@%dx%s" % (stem, k, ext)
 
 
 # ---------------------------------------------------------------- GIF reading
@@ -185,24 +197,32 @@ def nearest(pixel, named):
     return best if dist <= 60 else None
 
 
-def picture_errors(data, passages, extra=None, openings=()):
+def picture_errors(data, passages, extra=None, openings=(), scale=1):
     """Compare the picture with the data at the middle of every cell edge.
 
     `extra` maps a passage to the colour name expected on it (bars);
-    `openings` lists (cell, side) gaps in the outer wall.
+    `openings` lists (cell, side) gaps in the outer wall. At `scale` k the
+    twin drawn k times as large is read, and each pixel checked on the
+    picture is checked there as its whole k x k block.
+
+    Returns (errors, pixel reader (x, y) -> RGB in picture coordinates, the
+    block's first pixel) or just a list of errors when the picture is unfit.
     """
-    path = os.path.join(REPO, *data["picture"].split("/"))
+    picture = scaled_picture(data["picture"], scale)
+    path = os.path.join(REPO, *picture.split("/"))
     try:
         w, h, px = read_gif(path)
     except (OSError, IndexError, ValueError) as e:
-        return ["%s: cannot read picture: %s" % (data["picture"], e)]
+        return ["%s: cannot read picture: %s" % (picture, e)]
     errs = []
-    if [w, h] != data["picture_size"]:
-        return ["%s: picture is %dx%d, data says %s" % (data["picture"], w, h, data["picture_size"])]
+    want_w, want_h = (v * scale for v in data["picture_size"])
+    if (w, h) != (want_w, want_h):
+        return ["%s: picture is %dx%d, data says %dx%d" % (picture, w, h, want_w, want_h)]
+    w, h = w // scale, h // scale
     cols, rows, cell = data["cols"], data["rows"], data["cell"]
     ox, oy = data["origin"]
     if not (ox - 4 >= 0 and oy - 4 >= 0 and ox + cols * cell + 4 <= w and oy + rows * cell + 4 <= h):
-        return ["%s: the grid does not fit in the picture" % data["picture"]]
+        return ["%s: the grid does not fit in the picture" % picture]
     named = {"wall": tuple(data["wall_colour"]), "ground": tuple(data["ground_colour"])}
     for name, rgb in data.get("bar_colours", {}).items():
         named[name] = tuple(rgb)
@@ -211,12 +231,16 @@ def picture_errors(data, passages, extra=None, openings=()):
 
     def expect(x, y, what, where):
         nonlocal bad
-        got = nearest(px[y][x], named)
-        if got != what:
-            bad += 1
-            if bad <= 5:
-                errs.append("%s: at %s (pixel %d,%d) expected %s, picture shows %s %s"
-                            % (data["picture"], where, x, y, what, got or "something else", px[y][x]))
+        for bx in range(x * scale, x * scale + scale):
+            for by in range(y * scale, y * scale + scale):
+                got = nearest(px[by][bx], named)
+                if got != what:
+                    bad += 1
+                    if bad <= 5:
+                        errs.append("%s: at %s (pixel %d,%d) expected %s, picture shows %s %s"
+                                    % (picture, where, bx, by, what, got or "something else",
+                                       px[by][bx]))
+                    return
 
     half = cell // 2
     for r in range(rows):
@@ -236,8 +260,8 @@ def picture_errors(data, passages, extra=None, openings=()):
                     what = "ground" if ((c, r), side) in openings else "wall"
                     expect(sx, sy, what, "outer %s edge of %s" % (side, (c, r)))
     if bad > 5:
-        errs.append("%s: %d edges in all differ from the data" % (data["picture"], bad))
-    return errs, px
+        errs.append("%s: %d edges in all differ from the data" % (picture, bad))
+    return errs, lambda x, y: px[y * scale][x * scale]
 
 
 # ---------------------------------------------------------------- green jungle
@@ -268,8 +292,9 @@ def check_green(data, with_picture=True):
                     % (reach[exit_] + 1, data["solution_cells"]))
     if with_picture:
         openings = {(entry, data["entry"]["side"]), (exit_, data["exit"]["side"])}
-        res = picture_errors(data, passages, openings=openings)
-        errs += res[0] if isinstance(res, tuple) else res
+        for scale in SCALES:
+            res = picture_errors(data, passages, openings=openings, scale=scale)
+            errs += res[0] if isinstance(res, tuple) else res
     return errs
 
 
@@ -374,18 +399,20 @@ def check_redblue(data, with_picture=True):
             errs.append("red-blue room: recorded walk from %s is %d cells, shortest is %d"
                         % (name, len(walk), length))
     if with_picture:
-        res = picture_errors(data, passages, extra=bars)
-        if isinstance(res, tuple):
+        for scale in SCALES:
+            res = picture_errors(data, passages, extra=bars, scale=scale)
+            if not isinstance(res, tuple):
+                errs += res
+                continue
             errs += res[0]
-            px = res[1]
+            pixel = res[1]
             ox, oy = data["origin"]
             cell = data["cell"]
             for name, (c, r), want in (("black", black, (0, 0, 0)), ("white", white, (255, 255, 255))):
                 x, y = ox + c * cell + cell // 2, oy + r * cell + cell // 2
-                if sum(abs(p - q) for p, q in zip(px[y][x], want)) > 120:
-                    errs.append("%s: no %s dot drawn in cell %s" % (data["picture"], name, (c, r)))
-        else:
-            errs += res
+                if sum(abs(p - q) for p, q in zip(pixel(x, y), want)) > 120:
+                    errs.append("%s: no %s dot drawn in cell %s"
+                                % (scaled_picture(data["picture"], scale), name, (c, r)))
     return errs
 
 
@@ -451,7 +478,9 @@ def self_test():
         real["east"][3] = flip
         errs = check_green(real, True)
         expect(any("passages" in e for e in errs), "green jungle with a changed passage passes")
-        expect(any(real["picture"] in e for e in errs), "a picture differing from its data passes")
+        expect(any(real["picture"] + ":" in e for e in errs), "a picture differing from its data passes")
+        twin = scaled_picture(real["picture"], 2)
+        expect(any(twin + ":" in e for e in errs), "a double-density picture differing from its data passes")
     expect(read_gif_self_test(), "the GIF reader misreads a known picture")
     return fails
 

@@ -2,7 +2,7 @@
 from PIL import Image, ImageDraw
 
 from . import common
-from .lettering import centred_origin, gradient
+from .lettering import gradient, placed_origin
 
 # picture: (size, face colour, text colour, words, font size, text width limit)
 BUTTONS = {
@@ -36,48 +36,53 @@ def _luma(c):
     return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]
 
 
-def button_face(size, face):
-    w, h = size
-    img = gradient(size, common.lerp(face, (255, 255, 255), 0.35), common.scale(face, 0.78))
+def button_face(size, face, k=1):
+    """The bevelled face of a button of `size` (at scale 1), drawn at scale k."""
+    w, h = size[0] * k, size[1] * k
+    img = gradient((w, h), common.lerp(face, (255, 255, 255), 0.35), common.scale(face, 0.78))
     d = ImageDraw.Draw(img)
     # A glossy band across the upper half.
-    gloss = gradient((w, h // 2), common.lerp(face, (255, 255, 255), 0.55),
+    gloss = gradient((w, size[1] // 2 * k), common.lerp(face, (255, 255, 255), 0.55),
                      common.lerp(face, (255, 255, 255), 0.2))
     img.paste(gloss, (0, 0))
-    # Bevel: two light rims top/left, two dark rims bottom/right.
-    for i, k in ((0, 0.55), (1, 0.3)):
-        light = common.lerp(face, (255, 255, 255), k)
+    # Bevel: two light rims top/left, two dark rims bottom/right, each one
+    # pixel wide at scale 1 and k pixels at scale k.
+    for i, tint in ((0, 0.55), (1, 0.3)):
+        light = common.lerp(face, (255, 255, 255), tint)
         dark = common.scale(face, 0.55 + i * 0.15)
-        d.line([(i, h - 1 - i), (i, i), (w - 1 - i, i)], fill=light)
-        d.line([(i + 1, h - 1 - i), (w - 1 - i, h - 1 - i), (w - 1 - i, i + 1)], fill=dark)
+        for j in range(i * k, i * k + k):
+            d.line([(j, h - 1 - j), (j, j), (w - 1 - j, j)], fill=light)
+        for j in range(i * k, i * k + k):
+            d.line([(j + 1, h - 1 - j), (w - 1 - j, h - 1 - j), (w - 1 - j, j + 1)], fill=dark)
     return img
 
 
-def button(rel):
+def button(rel, k=1):
+    """Button picture `rel` at scale k: the face and its words, with the
+    words set in a font k times as large, so they stay sharp."""
     size, face, ink, words, px, limit = BUTTONS[rel]
-    img = button_face(size, face)
+    img = button_face(size, face, k)
     d = ImageDraw.Draw(img)
-    fnt = common.font("kai", px)
-    w, h = size
-    box = (0, 0, w, h)
-    x, y = centred_origin(d, words, fnt, box)
+    fnt = common.font("kai", px * k)
+    w, h = size[0] * k, size[1] * k
+    x, y = placed_origin(d, words, "kai", px, (0, 0) + size, k)
     l, t, r, b = d.textbbox((x, y), words, font=fnt)
-    assert l >= 4 and r <= w - 4 and t >= 2 and b <= h - 2, (rel, (l, t, r, b))
+    assert l >= 4 * k and r <= w - 4 * k and t >= 2 * k and b <= h - 2 * k, (rel, k, (l, t, r, b))
     if limit is not None:
-        assert r - l + 1 <= limit, (rel, r - l)
+        assert r - l + 1 <= limit * k, (rel, k, r - l)
     # Shadow in a colour that contrasts with the words, then the words drawn
-    # twice one pixel apart for a bold stroke.
+    # again one pixel (k pixels at scale k) to the right for a bold stroke.
     if _luma(ink) >= 90:
         shadow = common.scale(face, 0.4)
     else:
         shadow = common.lerp(face, (255, 255, 255), 0.6)
-    d.text((x + 1, y + 1), words, font=fnt, fill=shadow)
-    d.text((x + 2, y + 1), words, font=fnt, fill=shadow)
-    d.text((x, y), words, font=fnt, fill=ink)
-    d.text((x + 1, y), words, font=fnt, fill=ink)
+    for dx in range(k, 2 * k + 1):
+        d.text((x + dx, y + k), words, font=fnt, fill=shadow)
+    for dx in range(0, k + 1):
+        d.text((x + dx, y), words, font=fnt, fill=ink)
     return img
 
 
-def solid_square(colour):
-    img = Image.new("RGB", (30, 30), colour)
+def solid_square(colour, k=1):
+    img = Image.new("RGB", (30 * k, 30 * k), colour)
     return img

@@ -62,6 +62,20 @@ def rng(name):
     return random.Random(seed)
 
 
+# Every picture is drawn twice: at its own size for ordinary screens and at
+# twice the width and height for screens of twice the pixel density. The
+# larger one sits beside the other with "@2x" before the file extension.
+SCALES = (1, 2)
+
+
+def scaled_name(rel, k):
+    """The file of picture `rel` drawn at scale k ("x/name@2x.ext" for 2)."""
+    if k == 1:
+        return rel
+    stem, ext = os.path.splitext(rel)
+    return "%s@%dx%s" % (stem, k, ext)
+
+
 def out_path(rel):
     path = os.path.join(ASSETS_DIR, *rel.split("/"))
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -106,3 +120,15 @@ def lerp(a, b, t):
 
 def scale(c, k):
     return tuple(max(0, min(255, int(round(v * k)))) for v in c)
+
+
+def pixel_box(box, k):
+    """The pixels x0..x1, y0..y1 (inclusive, as ImageDraw takes boxes) of a
+    picture at scale 1, as the same area of the picture drawn at scale k."""
+    x0, y0, x1, y1 = box
+    return [x0 * k, y0 * k, x1 * k + k - 1, y1 * k + k - 1]
+
+
+def pixel_point(pt, k):
+    """The centre of pixel `pt` of a picture at scale 1, at scale k."""
+    return (pt[0] * k + (k - 1) / 2.0, pt[1] * k + (k - 1) / 2.0) if k != 1 else pt

@@ -1,4 +1,8 @@
-"""The eight cartoon faces of the main window's picture area (128 x 128)."""
+"""The eight cartoon faces of the main window's picture area (128 x 128).
+
+Each face function takes the scale k and draws the face k times as wide
+and high (all coordinates are in pixels at scale 1).
+"""
 import math
 
 from .pen import OUTLINE, Pen, arc_points
@@ -26,8 +30,8 @@ def _drop(p, x, y, r, colour=TEAR):
     p.circle(x - r * 0.35, y - r * 0.2, r * 0.25, WHITE, None, 0)
 
 
-def face_angry_ball():
-    p = Pen(SIZE)
+def face_angry_ball(k=1):
+    p = Pen(SIZE, unit=k)
     red, dark_red = (215, 30, 35), (150, 15, 20)
     # Red cape flowing out behind the ball.
     cape = [(34, 58), (94, 58), (118, 112), (106, 106), (96, 118), (84, 110),
@@ -68,8 +72,8 @@ def face_angry_ball():
     return p.finish()
 
 
-def face_skull():
-    p = Pen(SIZE)
+def face_skull(k=1):
+    p = Pen(SIZE, unit=k)
     bone, shade = (238, 236, 222), (196, 200, 205)
     p.ellipse(64, 54, 46, 44, bone, OUTLINE, 3)
     p.polygon([(32, 76), (96, 76), (92, 110), (82, 118), (46, 118), (36, 110)], bone, OUTLINE, 3)
@@ -93,8 +97,8 @@ def face_skull():
     return p.finish()
 
 
-def face_anxious():
-    p = Pen(SIZE)
+def face_anxious(k=1):
+    p = Pen(SIZE, unit=k)
     p.circle(64, 66, 52, YELLOW, OUTLINE, 3)
     _shine(p, 64, 66, 52)
     # Worried brows, inner ends raised.
@@ -117,8 +121,8 @@ def face_anxious():
     return p.finish()
 
 
-def face_laughing():
-    p = Pen(SIZE)
+def face_laughing(k=1):
+    p = Pen(SIZE, unit=k)
     p.circle(64, 66, 52, YELLOW, OUTLINE, 3)
     _shine(p, 64, 66, 52)
     # Eyes squeezed shut with laughter.
@@ -138,8 +142,8 @@ def face_laughing():
     return p.finish()
 
 
-def face_startled():
-    p = Pen(SIZE)
+def face_startled(k=1):
+    p = Pen(SIZE, unit=k)
     skin = (255, 228, 120)
     p.circle(64, 68, 50, skin, OUTLINE, 3)
     # A cold blue shock over the forehead.
@@ -176,8 +180,8 @@ def _flame(p, cx, cy, h):
     p.polygon(inner, (255, 235, 80), None, 0)
 
 
-def face_furious():
-    p = Pen(SIZE)
+def face_furious(k=1):
+    p = Pen(SIZE, unit=k)
     red = (225, 55, 40)
     # Puffs of steam.
     for x, y, r in ((14, 30, 8), (22, 20, 7), (114, 30, 8), (106, 20, 7)):
@@ -201,8 +205,8 @@ def face_furious():
     return p.finish()
 
 
-def face_content():
-    p = Pen(SIZE)
+def face_content(k=1):
+    p = Pen(SIZE, unit=k)
     skin = (255, 222, 140)
     p.circle(62, 68, 50, skin, OUTLINE, 3)
     _shine(p, 62, 68, 50)
@@ -243,8 +247,8 @@ def _sparkle(p, x, y, r):
               (255, 250, 200), (200, 150, 20), 1)
 
 
-def face_coin_eyes():
-    p = Pen(SIZE)
+def face_coin_eyes(k=1):
+    p = Pen(SIZE, unit=k)
     p.circle(64, 66, 52, YELLOW, OUTLINE, 3)
     _shine(p, 64, 66, 52)
     _coin(p, 44, 56, 14)

@@ -4,7 +4,7 @@ import math
 from PIL import Image, ImageDraw
 
 from . import common, mazegrid
-from .lettering import centred_origin, fancy_text
+from .lettering import fancy_text, placed_origin
 from .pen import Pen
 from .textures import embossed_texture
 
@@ -34,11 +34,17 @@ def generate():
     return passages, entry, exit_, path
 
 
-def _arrow(d, x0, y, x1, colour):
-    """A right-pointing arrow from x0 to x1 at height y."""
+def _arrow(d, x0, y, x1, colour, k=1):
+    """A right-pointing arrow from x0 to x1 at height y (pixels at scale 1)."""
     head = 9
-    d.rectangle([x0, y - 3, x1 - head, y + 3], fill=colour, outline=(60, 30, 0))
-    d.polygon([(x1 - head - 1, y - 8), (x1, y), (x1 - head - 1, y + 8)], fill=colour, outline=(60, 30, 0))
+    box = common.pixel_box([x0, y - 3, x1 - head, y + 3], k)
+    d.rectangle(box, fill=colour, outline=(60, 30, 0), width=k)
+    tip = [common.pixel_point(pt, k) for pt in ((x1 - head - 1, y - 8), (x1, y), (x1 - head - 1, y + 8))]
+    if k == 1:
+        d.polygon(tip, fill=colour, outline=(60, 30, 0))
+    else:
+        d.polygon(tip, fill=colour)
+        d.line(tip + [tip[0]], fill=(60, 30, 0), width=k, joint="curve")
 
 
 def _leaf(p, x, y, angle, length, colour):
@@ -57,18 +63,24 @@ def _leaf(p, x, y, angle, length, colour):
     p.line([(x, y), (x + ca * length * 0.85, y + sa * length * 0.85)], (10, 60, 20), 0.8)
 
 
-def draw(passages, entry, exit_):
-    img = embossed_texture(SIZE, BORDER, "green jungle frame", strength=1.4)
+def draw(passages, entry, exit_, k=1):
+    """The maze picture at scale k: the same walls, every pixel a k x k square
+    of finer drawing (coordinates below are pixels at scale 1)."""
+    img = embossed_texture(SIZE, BORDER, "green jungle frame", strength=1.4, k=k)
     d = ImageDraw.Draw(img)
+
+    def rect(box, fill):
+        d.rectangle(common.pixel_box(box, k), fill=fill)
+
     ox, oy = ORIGIN
     x1, y1 = ox + COLS * CELL, oy + ROWS * CELL
     # Maze panel.
-    d.rectangle([ox - 6, oy - 6, x1 + 6, y1 + 6], fill=(10, 60, 20))
-    d.rectangle([ox - 4, oy - 4, x1 + 4, y1 + 4], fill=GROUND)
+    rect([ox - 6, oy - 6, x1 + 6, y1 + 6], (10, 60, 20))
+    rect([ox - 4, oy - 4, x1 + 4, y1 + 4], GROUND)
     h = WALL_WIDTH // 2
 
     def wall(xa, ya, xb, yb):
-        d.rectangle([xa - h, ya - h, xb + h, yb + h], fill=WALL)
+        rect([xa - h, ya - h, xb + h, yb + h], WALL)
 
     for r in range(ROWS):
         for c in range(COLS):
@@ -85,19 +97,19 @@ def draw(passages, entry, exit_):
                 wall(x, y, x + CELL, y)
     # Openings: the panel's rim is cut where the ways in and out are.
     ey = oy + entry[1] * CELL
-    d.rectangle([ox - 6, ey + h + 1, ox - 1, ey + CELL - h - 1], fill=GROUND)
+    rect([ox - 6, ey + h + 1, ox - 1, ey + CELL - h - 1], GROUND)
     xy = oy + exit_[1] * CELL
-    d.rectangle([x1 + 1, xy + h + 1, x1 + 6, xy + CELL - h - 1], fill=GROUND)
-    _arrow(d, 4, ey + CELL // 2, ox - 8, (255, 200, 30))
-    _arrow(d, x1 + 8, xy + CELL // 2, SIZE[0] - 4, (255, 200, 30))
-    _title_and_credits(img, y1 + 8)
+    rect([x1 + 1, xy + h + 1, x1 + 6, xy + CELL - h - 1], GROUND)
+    _arrow(d, 4, ey + CELL // 2, ox - 8, (255, 200, 30), k)
+    _arrow(d, x1 + 8, xy + CELL // 2, SIZE[0] - 4, (255, 200, 30), k)
+    _title_and_credits(img, y1 + 8, k)
     return img
 
 
-def _title_and_credits(img, top):
+def _title_and_credits(img, top, k=1):
     w, h = SIZE
     # Leaves behind the title.
-    p = Pen((w, h), ss=4)
+    p = Pen((w, h), ss=4, unit=k)
     rnd = common.rng("green jungle leaves")
     for i in range(16):
         x = 18 + i * 14 + rnd.randrange(-4, 5)
@@ -107,19 +119,22 @@ def _title_and_credits(img, top):
     rgb, mask = p.finish()
     img.paste(rgb, (0, 0), mask)
     d = ImageDraw.Draw(img)
-    fnt = common.font("kai", 44)
-    x, y = centred_origin(d, "绿色丛林", fnt, (8, top, 238, h - 6), stroke=3)
+    fnt = common.font("kai", 44 * k)
+    x, y = placed_origin(d, "绿色丛林", "kai", 44, (8, top, 238, h - 6), k, stroke=3)
     fancy_text(img, "绿色丛林", fnt, (x, y), top=(190, 255, 110), bottom=(20, 140, 40),
-               outline=(250, 220, 60), outline_width=2, halo=(20, 50, 10), halo_width=2)
+               outline=(250, 220, 60), outline_width=2, halo=(20, 50, 10), halo_width=2, k=k)
     # Credits on a small wooden sign.
     bx0, by0, bx1, by1 = 246, top + 12, 390, h - 12
-    d.rounded_rectangle([bx0, by0, bx1, by1], radius=6, fill=(120, 75, 35), outline=(60, 35, 10), width=2)
-    d.rounded_rectangle([bx0 + 4, by0 + 4, bx1 - 4, by1 - 4], radius=4, outline=(170, 120, 60), width=1)
-    small = common.font("song", 13)
+    d.rounded_rectangle(common.pixel_box([bx0, by0, bx1, by1], k), radius=6 * k,
+                        fill=(120, 75, 35), outline=(60, 35, 10), width=2 * k)
+    d.rounded_rectangle(common.pixel_box([bx0 + 4, by0 + 4, bx1 - 4, by1 - 4], k), radius=4 * k,
+                        outline=(170, 120, 60), width=k)
+    small = common.font("song", 13 * k)
     lines = ["设计：" + STUDIO, "日期：" + DATE]
     for i, line in enumerate(lines):
-        lx, ly = centred_origin(d, line, small, (bx0, by0 + 8 + i * 22, bx1, by0 + 8 + i * 22 + 18))
-        d.text((lx + 1, ly + 1), line, font=small, fill=(40, 20, 5))
+        box = (bx0, by0 + 8 + i * 22, bx1, by0 + 8 + i * 22 + 18)
+        lx, ly = placed_origin(d, line, "song", 13, box, k)
+        d.text((lx + k, ly + k), line, font=small, fill=(40, 20, 5))
         d.text((lx, ly), line, font=small, fill=(255, 245, 200))
 
 
@@ -139,5 +154,7 @@ def data(passages, entry, exit_, path):
 
 
 def build():
+    """(pictures by scale, maze data, the way through)."""
     passages, entry, exit_, path = generate()
-    return draw(passages, entry, exit_), data(passages, entry, exit_, path), path
+    pictures = {k: draw(passages, entry, exit_, k) for k in common.SCALES}
+    return pictures, data(passages, entry, exit_, path), path

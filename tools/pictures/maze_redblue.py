@@ -12,7 +12,7 @@ from PIL import Image, ImageDraw
 
 from . import common, mazegrid
 from . import redblue_rules as rules
-from .lettering import centred_origin, fancy_text
+from .lettering import fancy_text, placed_origin
 from .pen import OUTLINE, Pen
 from .textures import embossed_texture
 
@@ -63,18 +63,23 @@ def generate():
     raise SystemExit("no sound red-blue room found")
 
 
-def _draw_maze(img, m):
+def _draw_maze(img, m, k=1):
+    """Walls, bars and dots at scale k (coordinates are pixels at scale 1)."""
     d = ImageDraw.Draw(img)
+
+    def rect(box, fill, outline=None):
+        d.rectangle(common.pixel_box(box, k), fill=fill, outline=outline, width=k)
+
     ox, oy = ORIGIN
     side = N * CELL
-    d.rectangle([ox - 8, oy - 8, ox + side + 8, oy + side + 8], fill=(25, 15, 45))
-    d.rectangle([ox - 5, oy - 5, ox + side + 5, oy + side + 5], fill=(150, 120, 200))
-    d.rectangle([ox - 2, oy - 2, ox + side + 2, oy + side + 2], fill=GROUND)
+    rect([ox - 8, oy - 8, ox + side + 8, oy + side + 8], (25, 15, 45))
+    rect([ox - 5, oy - 5, ox + side + 5, oy + side + 5], (150, 120, 200))
+    rect([ox - 2, oy - 2, ox + side + 2, oy + side + 2], GROUND)
     passages = m["passages"]
     h = 2
 
     def wall(xa, ya, xb, yb):
-        d.rectangle([xa - h, ya - h, xb + h - 1, yb + h - 1], fill=WALL)
+        rect([xa - h, ya - h, xb + h - 1, yb + h - 1], WALL)
 
     for r in range(N):
         for c in range(N):
@@ -95,13 +100,13 @@ def _draw_maze(img, m):
         else:
             x, y = ox + a[0] * CELL, oy + b[1] * CELL
             box = [x + 7, y - 3, x + CELL - 8, y + 2]
-        d.rectangle(box, fill=fill, outline=common.scale(fill, 0.5))
-    _dot(img, m["black"], (15, 15, 15), (90, 90, 90))
-    _dot(img, m["white"], (255, 255, 255), (20, 20, 20))
+        rect(box, fill, common.scale(fill, 0.5))
+    _dot(img, m["black"], (15, 15, 15), (90, 90, 90), k)
+    _dot(img, m["white"], (255, 255, 255), (20, 20, 20), k)
 
 
-def _dot(img, cell, fill, rim):
-    p = Pen(img.size, ss=4, matte=rim)
+def _dot(img, cell, fill, rim, k=1):
+    p = Pen(SIZE, ss=4, matte=rim, unit=k)
     cx = ORIGIN[0] + cell[0] * CELL + CELL / 2.0
     cy = ORIGIN[1] + cell[1] * CELL + CELL / 2.0
     p.circle(cx, cy, 10, fill, rim, 2.5)
@@ -134,18 +139,27 @@ RULES = [
 ]
 
 
-def _panel(img, x0):
-    w, h = img.size
+def _panel(img, x0, k=1):
+    """The rules panel from x0 to the right edge, at scale k.
+
+    Lines are broken where the panel at scale 1 breaks them, so both
+    pictures read alike."""
+    w, h = SIZE
     d = ImageDraw.Draw(img)
+
+    def at(*v):
+        return tuple(c * k for c in v)
+
     right = w - 6  # the last two columns may be cut off on screen
-    d.rounded_rectangle([x0, 6, right, h - 6], radius=10, fill=(255, 250, 235), outline=(110, 70, 150), width=3)
+    d.rounded_rectangle(common.pixel_box([x0, 6, right, h - 6], k), radius=10 * k,
+                        fill=(255, 250, 235), outline=(110, 70, 150), width=3 * k)
     # Title: red fading to blue.
-    tf = common.font("kai", 36)
-    tx, ty = centred_origin(d, "红蓝密室", tf, (x0, 10, right, 52), stroke=2)
+    tf = common.font("kai", 36 * k)
+    tx, ty = placed_origin(d, "红蓝密室", "kai", 36, (x0, 10, right, 52), k, stroke=2)
     fancy_text(img, "红蓝密室", tf, (tx, ty), top=(255, 50, 50), bottom=(40, 70, 235),
-               outline=(50, 20, 70), outline_width=2, halo=(255, 255, 255), halo_width=2)
+               outline=(50, 20, 70), outline_width=2, halo=(255, 255, 255), halo_width=2, k=k)
     # Legend.
-    small = common.font("song", 13)
+    small = common.font("song", 13 * k)
     y = 62
     items = [("dot", (15, 15, 15), "黑点"), ("dot", (255, 255, 255), "白点"),
              ("bar", RED, "红条"), ("bar", BLUE, "蓝条")]
@@ -153,43 +167,45 @@ def _panel(img, x0):
         lx = x0 + 18 + (i % 2) * 110
         ly = y + (i // 2) * 22
         if kind == "dot":
-            p = Pen(img.size, ss=4)
+            p = Pen(SIZE, ss=4, unit=k)
             p.circle(lx + 8, ly + 8, 7, colour, OUTLINE, 1.5)
             rgb, mask = p.finish()
             img.paste(rgb, (0, 0), mask)
         else:
-            d.rectangle([lx + 1, ly + 5, lx + 16, ly + 10], fill=colour, outline=common.scale(colour, 0.5))
-        d.text((lx + 24, ly + 1), label, font=small, fill=(40, 30, 60))
-    d.line([(x0 + 12, y + 48), (right - 12, y + 48)], fill=(170, 140, 200), width=1)
+            d.rectangle(common.pixel_box([lx + 1, ly + 5, lx + 16, ly + 10], k), fill=colour,
+                        outline=common.scale(colour, 0.5), width=k)
+        d.text(at(lx + 24, ly + 1), label, font=small, fill=(40, 30, 60))
+    d.rectangle(common.pixel_box([x0 + 12, y + 48, right - 12, y + 48], k), fill=(170, 140, 200))
     # Rules.
     y += 56
-    d.text((x0 + 12, y), "规则：", font=common.font("kai", 15), fill=(150, 30, 60))
+    d.text(at(x0 + 12, y), "规则：", font=common.font("kai", 15 * k), fill=(150, 30, 60))
     y += 20
     for i, text in enumerate(RULES):
         num = "%d." % (i + 1)
-        d.text((x0 + 12, y), num, font=small, fill=(180, 30, 40))
-        for line in _wrap(d, text, small, right - x0 - 40):
-            d.text((x0 + 28, y), line, font=small, fill=(40, 30, 60))
+        d.text(at(x0 + 12, y), num, font=small, fill=(180, 30, 40))
+        for line in _wrap(d, text, common.font("song", 13), right - x0 - 40):
+            d.text(at(x0 + 28, y), line, font=small, fill=(40, 30, 60))
             y += 16
         y += 4
-    d.line([(x0 + 12, y + 2), (right - 12, y + 2)], fill=(170, 140, 200), width=1)
+    d.rectangle(common.pixel_box([x0 + 12, y + 2, right - 12, y + 2], k), fill=(170, 140, 200))
     # Good-luck greeting with a little figure.
     gy = y + 10
-    _little_figure(img, x0 + 40, gy + 30)
-    gf = common.font("kai", 24)
-    fancy_text(img, "祝你好运！", gf, (x0 + 78, gy + 16), top=(255, 120, 40), bottom=(220, 30, 60),
-               outline=(255, 255, 255), outline_width=1, halo=(120, 40, 40), halo_width=1, shadow=None)
+    _little_figure(img, x0 + 40, gy + 30, k)
+    gf = common.font("kai", 24 * k)
+    fancy_text(img, "祝你好运！", gf, at(x0 + 78, gy + 16), top=(255, 120, 40), bottom=(220, 30, 60),
+               outline=(255, 255, 255), outline_width=1, halo=(120, 40, 40), halo_width=1, shadow=None,
+               k=k)
     # Credits.
-    cf = common.font("song", 12)
+    cf = common.font("song", 12 * k)
     line = "设计：%s  %s" % (STUDIO, DATE)
-    cx, cy = centred_origin(d, line, cf, (x0, h - 32, right, h - 12))
+    cx, cy = placed_origin(d, line, "song", 12, (x0, h - 32, right, h - 12), k)
     d.text((cx, cy), line, font=cf, fill=(90, 70, 120))
     return y
 
 
-def _little_figure(img, cx, cy):
+def _little_figure(img, cx, cy, k=1):
     """A cheerful round fellow in a red-and-blue cap, waving."""
-    p = Pen(img.size, ss=4)
+    p = Pen(SIZE, ss=4, unit=k)
     p.line([(cx + 16, cy + 4), (cx + 26, cy - 10)], OUTLINE, 5)
     p.line([(cx + 16, cy + 4), (cx + 26, cy - 10)], (255, 214, 70), 3)
     p.circle(cx + 27, cy - 12, 4, (255, 214, 70), OUTLINE, 1.5)
@@ -206,10 +222,12 @@ def _little_figure(img, cx, cy):
     img.paste(rgb, (0, 0), mask)
 
 
-def draw(m):
-    img = embossed_texture(SIZE, (120, 90, 170), "red-blue room", strength=1.0)
-    _draw_maze(img, m)
-    _panel(img, 446)
+def draw(m, k=1):
+    """The room's picture at scale k: the same maze, bars and panel drawn k
+    times as wide and high."""
+    img = embossed_texture(SIZE, (120, 90, 170), "red-blue room", strength=1.0, k=k)
+    _draw_maze(img, m, k)
+    _panel(img, 446, k)
     return img
 
 
@@ -233,5 +251,6 @@ def data(m):
 
 
 def build():
+    """(pictures by scale, maze data, the generated room)."""
     m = generate()
-    return draw(m), data(m), m
+    return {k: draw(m, k) for k in common.SCALES}, data(m), m

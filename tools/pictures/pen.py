@@ -1,9 +1,12 @@
 """Supersampled drawing on a transparent canvas.
 
-Coordinates are given in final pixels (floats allowed); everything is drawn
-`ss` times larger and reduced at the end, so edges come out smooth. The
-colour picture and the coverage mask are drawn together; edge pixels blend
-with the matte colour (the figures' dark outline colour).
+Coordinates and line widths are given in the picture's own pixels (floats
+allowed). A pen of `unit` 2 makes the picture at twice the width and height
+for screens of double density: the same drawing, every coordinate and
+width doubled, so nothing is enlarged from a smaller picture. Everything is
+drawn `ss` times larger still and reduced at the end, so edges come out
+smooth. The colour picture and the coverage mask are drawn together; edge
+pixels blend with the matte colour (the figures' dark outline colour).
 """
 import math
 
@@ -13,9 +16,10 @@ OUTLINE = (40, 24, 16)
 
 
 class Pen:
-    def __init__(self, size, ss=4, matte=OUTLINE):
-        self.size = size
-        self.ss = ss
+    def __init__(self, size, ss=4, matte=OUTLINE, unit=1):
+        self.size = (size[0] * unit, size[1] * unit)
+        self.ss = ss * unit  # canvas pixels per picture pixel at scale 1
+        ss = self.ss
         self.rgb = Image.new("RGB", (size[0] * ss, size[1] * ss), matte)
         self.mask = Image.new("L", self.rgb.size, 0)
         self.d = ImageDraw.Draw(self.rgb)
