@@ -1,0 +1,135 @@
+#include "settings_store.h"
+
+#include "settings_record.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <utility>
+
+namespace quorndel::store {
+namespace {
+
+constexpr int kLastSlot = 10;
+
+// The header of the music list in Data0.ini: no part of the game reads it back.
+const QString kListHeader = QStringLiteral("======请选择音乐======");
+
+// The file that storeFolderUsable() writes twice and removes; the game reads no file of this name.
+constexpr QStringView kProbeName = u"WriteCheck.tmp";
+
+std::string describeFile(const QString& path, const QString& problem) {
+    return (path + QStringLiteral(": ") + problem).toStdString();
+}
+
+QString folderOf(const QString& path) {
+    return QFileInfo(path).path();
+}
+
+} // namespace
+
+StoreWriteError::StoreWriteError(const QString& folder, const std::string& what)
+    : std::runtime_error(what), folder_(folder) {}
+
+SettingsStore::SettingsStore(ProgramFolder folder) : folder_(std::move(folder)) {}
+
+QString SettingsStore::storeFile(const QString& name) const {
+    return folder_.storeFolder() + u'/' + name;
+}
+
+QString SettingsStore::slotPath(int n) const {
+    if (n < 0 || n > kLastSlot) {
+        throw std::out_of_range("no music slot " + std::to_string(n));
+    }
+    return storeFile(QStringLiteral("Data%1.ini").arg(n));
+}
+
+QString SettingsStore::boomPath() const {
+    return storeFile(QStringLiteral("Boom.ini"));
+}
+
+QString SettingsStore::toodPath() const {
+    return storeFile(QStringLiteral("Tood.ini"));
+}
+
+void SettingsStore::readStoreValue(const QString& path, QString& target) {
+    if (!gbkCodecAvailable()) {
+        throw StoreReadError(describeFile(path, QStringLiteral("no GBK text codec available")));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw StoreReadError(describeFile(path, file.errorString()));
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw StoreReadError(describeFile(path, file.errorString()));
+    }
+    const std::optional<std::string> field =
+        rules::lastFieldOf(std::string_view(bytes.constData(), bytes.size()));
+    if (field) {
+        target = decodeGbk(QByteArray::fromStdString(*field));
+    }
+}
+
+void SettingsStore::writeStoreValue(const QString& path, const QString& text) {
+    const auto fail = [&](const QString& problem) {
+        throw StoreWriteError(folderOf(path), describeFile(path, problem));
+    };
+    if (!gbkCodecAvailable()) {
+        fail(QStringLiteral("no GBK text codec available"));
+    }
+    const QByteArray encoded = encodeGbk(text);
+    const std::string record =
+        rules::recordOf(std::string_view(encoded.constData(), encoded.size()));
+
+    // QSaveFile never falls back to writing the file in place unless asked to, so a folder where
+    // no temporary file can be made fails here instead of risking a half-written file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        fail(file.errorString());
+    }
+    if (file.write(record.data(), static_cast<qint64>(record.size())) !=
+        static_cast<qint64>(record.size())) {
+        fail(file.errorString());
+    }
+    if (!file.commit()) {
+        fail(file.errorString());
+    }
+}
+
+std::int16_t SettingsStore::chosenMusicNumber(const QString& text) {
+    // The digits, signs, blanks and point of a number are ASCII; any other character only ends
+    // the number, whatever bytes it becomes.
+    const QByteArray bytes = text.toUtf8();
+    const std::optional<std::int16_t> number =
+        rules::chosenMusicNumberOf(std::string_view(bytes.constData(), bytes.size()));
+    if (!number) {
+        throw StoreReadError("chosen music number out of range: " + bytes.toStdString());
+    }
+    return *number;
+}
+
+void SettingsStore::writeDefaults() const {
+    writeStoreValue(slotPath(0), kListHeader);
+    for (int n = 1; n <= kLastSlot; ++n) {
+        writeStoreValue(slotPath(n), QString());
+    }
+    writeStoreValue(boomPath(), QStringLiteral("0"));
+}
+
+bool SettingsStore::storeFolderUsable() const {
+    if (!QFileInfo(folder_.storeFolder()).isDir()) {
+        return false;
+    }
+    const QString probe = storeFile(kProbeName.toString());
+    try {
+        writeStoreValue(probe, QStringLiteral("created"));
+        writeStoreValue(probe, QStringLiteral("replaced"));
+    } catch (const StoreWriteError&) {
+        QFile::remove(probe);
+        return false;
+    }
+    return QFile::remove(probe);
+}
+
+} // namespace quorndel::store

@@ -1,0 +1,77 @@
+// The game's settings files in the folder Store: where they lie, how one value is read from and
+// written to a file, and the defaults the store reset writes. Every access opens, reads or writes
+// and closes its file at once; there is no settings object held in memory.
+#pragma once
+
+#include "gbk_text.h"
+#include "program_folder.h"
+
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace quorndel::store {
+
+// A settings file or the Store folder is missing or cannot be read, or the chosen-music number
+// is out of range: the handlers that read settings answer it with the store reset.
+class StoreReadError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+// The Store folder cannot be written: not even the store reset can repair the settings then.
+class StoreWriteError : public std::runtime_error {
+public:
+    StoreWriteError(const QString& folder, const std::string& what);
+
+    // The folder that could not be written, for telling the player where the trouble lies.
+    const QString& folder() const { return folder_; }
+
+private:
+    QString folder_;
+};
+
+class SettingsStore {
+public:
+    explicit SettingsStore(ProgramFolder folder);
+
+    const ProgramFolder& folder() const { return folder_; }
+
+    // Store/Data<n>.ini for n = 0..10 (slot 0 holds the header of the music list); any other n
+    // is a programming error and throws std::out_of_range.
+    QString slotPath(int n) const;
+    QString boomPath() const; // Store/Boom.ini, the chosen music slot
+    QString toodPath() const; // Store/Tood.ini, the music settings window's front flag
+
+    // Reads the last field of the file and decodes it from GBK into target. A file of zero bytes
+    // leaves target as it was. Throws StoreReadError when the file or its folder is missing or
+    // cannot be read; target is then unchanged.
+    static void readStoreValue(const QString& path, QString& target);
+
+    // Replaces the file with one record holding text in GBK. The record is written to a
+    // temporary file in the same folder that then takes the file's place in one step, so a crash
+    // leaves the old file or the new one, never half of one. Throws StoreWriteError naming the
+    // folder when the file cannot be written.
+    static void writeStoreValue(const QString& path, const QString& text);
+
+    // The number of the chosen music held in the text of Boom.ini (see chosenMusicNumberOf).
+    // Throws StoreReadError when it lies outside the 16-bit range.
+    static std::int16_t chosenMusicNumber(const QString& text);
+
+    // The defaults of the store reset: the header text into Data0.ini, empty texts into
+    // Data1.ini .. Data10.ini, then "0" into Boom.ini. Tood.ini is left alone. Stops at the first
+    // file that cannot be written, with StoreWriteError.
+    void writeDefaults() const;
+
+    // Whether the Store folder exists and a file can be created and replaced in it. Leaves no
+    // file behind.
+    bool storeFolderUsable() const;
+
+private:
+    QString storeFile(const QString& name) const;
+
+    ProgramFolder folder_;
+};
+
+} // namespace quorndel::store
