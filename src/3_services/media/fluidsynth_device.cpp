@@ -1,0 +1,129 @@
+#include "fluidsynth_device.h"
+
+#include "background_worker.h"
+#include "midi_file_check.h"
+#include "music_file.h"
+#include "playback_state.h"
+#include "synth_renderer.h"
+
+#include <QFile>
+#include <algorithm>
+#include <utility>
+
+namespace quorndel::media {
+namespace {
+
+// No tune of the game comes near this; a larger file named .mid is taken for something else
+// rather than read whole.
+constexpr qint64 kLargestTune = 8 * 1024 * 1024;
+
+// The bytes of the tune at `path` when it is a MIDI file the synthesizer can play; empty if not.
+QByteArray readTune(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestTune) {
+        return {};
+    }
+    QByteArray bytes = file.read(kLargestTune);
+    return isPlayableMidi(bytes) ? bytes : QByteArray();
+}
+
+} // namespace
+
+QStringList FluidSynthOptions::defaultSoundfonts() {
+    return {QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
+            QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
+            QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2")};
+}
+
+QStringList FluidSynthOptions::defaultAudioDrivers() {
+    return {QStringLiteral("pulseaudio"), QStringLiteral("pipewire"), QStringLiteral("alsa")};
+}
+
+// The renderer and the worker refer to the state, so all three live and die together; the
+// worker is declared last so that it is finished before the others go.
+struct FluidSynthDevice::Engine {
+    explicit Engine(FluidSynthOptions chosen) : options(std::move(chosen)), renderer(state) {}
+
+    // Worker: everything slow that an open needs before the piece can play.
+    void prepare(PlaybackId open, const QByteArray& midi) {
+        if (!state.isCurrentOpen(open)) {
+            return; // closed again before the worker came to it
+        }
+        if (!renderer.loadSynth(options.soundfonts) ||
+            (!options.offline && !renderer.startAudio(options.audioDrivers))) {
+            state.markFailed(open);
+            return;
+        }
+        renderer.setPiece(open, midi);
+        state.markReady(open);
+    }
+
+    // Worker: no sound, and no audio thread, while nothing is open.
+    void shutDown() {
+        renderer.stopAudio();
+        renderer.clearPiece();
+    }
+
+    FluidSynthOptions options;
+    PlaybackState state;
+    SynthRenderer renderer;
+    BackgroundWorker worker;
+};
+
+FluidSynthDevice::FluidSynthDevice(FluidSynthOptions options)
+    : engine_(std::make_unique<Engine>(std::move(options))) {}
+
+FluidSynthDevice::~FluidSynthDevice() {
+    engine_->worker.finish();
+}
+
+void FluidSynthDevice::open(const QString& programFolder, const QString& name) {
+    const std::optional<QString> path = musicFilePath(programFolder, name);
+    if (!path) {
+        return;
+    }
+    const std::optional<PlaybackId> open = engine_->state.open();
+    if (!open) {
+        return; // the alias is taken: the piece that is open goes on
+    }
+    // A tune is a few kilobytes: reading and checking it here lets a missing or damaged file
+    // fail the open at once, without ever loading the synthesizer for it.
+    const QByteArray midi = readTune(*path);
+    if (midi.isEmpty()) {
+        engine_->state.markFailed(*open);
+        return;
+    }
+    Engine* engine = engine_.get();
+    engine->worker.post([engine, id = *open, midi] { engine->prepare(id, midi); });
+}
+
+void FluidSynthDevice::close() {
+    if (engine_->state.close()) {
+        Engine* engine = engine_.get();
+        engine->worker.post([engine] { engine->shutDown(); });
+    }
+}
+
+QString FluidSynthDevice::status() {
+    return engine_->state.mode();
+}
+
+void FluidSynthDevice::playFromStart() {
+    // The rendering picks the request up before its next block of samples.
+    engine_->state.requestPlay();
+}
+
+void FluidSynthDevice::render(int frames, std::vector<float>& left, std::vector<float>& right) {
+    const auto size = static_cast<std::size_t>(std::max(frames, 0));
+    left.assign(size, 0.0f);
+    right.assign(size, 0.0f);
+    if (engine_->options.offline && frames > 0) {
+        engine_->renderer.render(frames, left.data(), right.data());
+    }
+}
+
+int FluidSynthDevice::sampleRate() {
+    return SynthRenderer::kSampleRate;
+}
+
+} // namespace quorndel::media

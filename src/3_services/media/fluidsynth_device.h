@@ -1,0 +1,56 @@
+// The game's music device on Linux: MIDI pieces played by libfluidsynth through the desktop's
+// sound server.
+//
+// The user-interface thread never waits for the synthesizer. Nothing happens before the first
+// open (a game with no tune chosen loads nothing and starts no thread); the first open loads
+// the soundfont on a worker thread, and until it is loaded the mode reads "not ready". The audio
+// output runs only while a piece is open, so music that is switched off costs no processor time.
+#pragma once
+
+#include "media_device.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace quorndel::media {
+
+struct FluidSynthOptions {
+    // The first of these that exists and loads is used: Debian's choice of General MIDI
+    // soundfont (the largest one installed), else the two it usually chooses from.
+    QStringList soundfonts = defaultSoundfonts();
+    // Tried in order until one starts: the sound servers a desktop offers (PipeWire desktops
+    // also serve PulseAudio clients), then the sound card itself.
+    QStringList audioDrivers = defaultAudioDrivers();
+    // No audio output at all: the owner pulls the samples with render(), and the piece's time
+    // advances with the samples pulled. For tests, which need neither a sound card nor a clock.
+    bool offline = false;
+
+    static QStringList defaultSoundfonts();
+    static QStringList defaultAudioDrivers();
+};
+
+class FluidSynthDevice : public MediaDevice {
+public:
+    explicit FluidSynthDevice(FluidSynthOptions options = {});
+    FluidSynthDevice(const FluidSynthDevice&) = delete;
+    FluidSynthDevice& operator=(const FluidSynthDevice&) = delete;
+    ~FluidSynthDevice() override; // waits for the worker, then frees the synthesizer
+
+    void open(const QString& programFolder, const QString& name) override;
+    void close() override;
+    QString status() override;
+    void playFromStart() override;
+
+    // Offline only: the next `frames` samples of each channel, at sampleRate(). Silence while
+    // nothing plays, and always with a real audio output (which takes the samples itself).
+    void render(int frames, std::vector<float>& left, std::vector<float>& right);
+    static int sampleRate();
+
+private:
+    struct Engine;
+    std::unique_ptr<Engine> engine_;
+};
+
+} // namespace quorndel::media

@@ -1,0 +1,38 @@
+#include "media_commands.h"
+
+namespace quorndel::media {
+
+QString musicAlias() {
+    return QStringLiteral("BackgroundMusic");
+}
+
+QString openCommand(const QString& programFolder, const QString& name) {
+    return QStringLiteral("OPEN ") + programFolder + QStringLiteral("\\Music\\") + name +
+           QStringLiteral(".mid TYPE SEQUENCER ALIAS ") + musicAlias();
+}
+
+QString closeCommand() {
+    return QStringLiteral("CLOSE ") + musicAlias();
+}
+
+QString statusCommand() {
+    return QStringLiteral("STATUS ") + musicAlias() + QStringLiteral(" MODE");
+}
+
+QString playCommand() {
+    return QStringLiteral("PLAY ") + musicAlias() + QStringLiteral(" FROM 0");
+}
+
+QString notReadyMode() {
+    return QStringLiteral("not ready");
+}
+
+QString stoppedMode() {
+    return QStringLiteral("stopped");
+}
+
+QString playingMode() {
+    return QStringLiteral("playing");
+}
+
+} // namespace quorndel::media

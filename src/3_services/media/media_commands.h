@@ -1,0 +1,26 @@
+// The words of the game's music device: the four commands it understands on its one alias, and
+// the mode replies of its status query. This file is their one home. A backend that drives a
+// synthesizer directly carries out the same four operations by other means, and the recording
+// stand-in of the tests writes down what the game asked for in these words.
+#pragma once
+
+#include <QString>
+
+namespace quorndel::media {
+
+// The one name under which the background music is ever open.
+QString musicAlias(); // "BackgroundMusic"
+
+// "OPEN <programFolder>\Music\<name>.mid TYPE SEQUENCER ALIAS BackgroundMusic". Folder and name
+// go in as they are, without quotes: the command is the game's record of what it asked for.
+QString openCommand(const QString& programFolder, const QString& name);
+QString closeCommand();  // "CLOSE BackgroundMusic"
+QString statusCommand(); // "STATUS BackgroundMusic MODE"
+QString playCommand();   // "PLAY BackgroundMusic FROM 0"
+
+// Replies to the status query. No device under the alias answers the empty text.
+QString notReadyMode(); // "not ready": the synthesizer is still being set up
+QString stoppedMode();  // "stopped": just opened, or the piece has come to its end
+QString playingMode();  // "playing"
+
+} // namespace quorndel::media

@@ -1,0 +1,36 @@
+#include "music_file.h"
+
+#include <QChar>
+#include <QDir>
+
+namespace quorndel::media {
+namespace {
+
+bool isSafeTuneName(const QString& name) {
+    if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(QStringLiteral(".."))) {
+        return false; // ".." alone is caught here too, "." below
+    }
+    if (name == QStringLiteral(".")) {
+        return false;
+    }
+    for (const QChar c : name) {
+        // Control characters include NUL, line breaks, tabs, DEL and the C1 range: none belongs in
+        // a file name the player typed, and a line break would split the command.
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> musicFilePath(const QString& programFolder, const QString& name) {
+    if (!isSafeTuneName(name)) {
+        return std::nullopt;
+    }
+    // QDir keeps an empty program folder relative ("./Music/..."), never the root folder.
+    return QDir(programFolder).filePath(QStringLiteral("Music/") + name + QStringLiteral(".mid"));
+}
+
+} // namespace quorndel::media

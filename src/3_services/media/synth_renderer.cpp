@@ -1,0 +1,232 @@
+#include "synth_renderer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace quorndel::media {
+namespace {
+
+constexpr int kSustainPedal = 64;
+constexpr int kSostenutoPedal = 66;
+constexpr int kResetAllControllers = 121;
+
+// The game writes no log, and a missing sound card is not worth a word on the console.
+void silenceLibraryLog() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+            fluid_set_log_function(level, nullptr, nullptr);
+        }
+    });
+}
+
+fluid_settings_t* newSettings() {
+    fluid_settings_t* settings = new_fluid_settings();
+    if (settings == nullptr) {
+        return nullptr;
+    }
+    fluid_settings_setnum(settings, "synth.sample-rate", SynthRenderer::kSampleRate);
+    // The player's clock is the count of rendered samples, so the piece keeps time with what is
+    // heard, and a test that renders offline gets the same timing as the sound card would.
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    // The player must not reset the synthesizer when a piece ends: a restart sets its own state.
+    fluid_settings_setint(settings, "player.reset-synth", 0);
+    // Louder than the library's quiet default of 0.2, still background music: the game's tunes
+    // peak about 15 dB below full scale, which leaves room for a player's own, fuller pieces.
+    fluid_settings_setnum(settings, "synth.gain", 0.5);
+    // Background music needs no pinned memory, and a desktop session may not grant it.
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    // Blocks of 1024 samples (23 ms), at most four of them buffered: few wake-ups of the audio
+    // thread, and a restart still heard well within a tick of the game's music timer.
+    fluid_settings_setint(settings, "audio.period-size", 1024);
+    fluid_settings_setint(settings, "audio.periods", 4);
+    return settings;
+}
+
+bool loadFirstSoundfont(fluid_synth_t* synth, const QStringList& soundfonts) {
+    for (const QString& path : soundfonts) {
+        if (QFileInfo(path).isFile() &&
+            fluid_synth_sfload(synth, QFile::encodeName(path).constData(), 1) != FLUID_FAILED) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+SynthRenderer::SynthRenderer(PlaybackState& state) : state_(state) {}
+
+SynthRenderer::~SynthRenderer() {
+    stopAudio();
+    std::lock_guard lock(renderMutex_);
+    deletePlayer();
+    if (synth_ != nullptr) {
+        delete_fluid_synth(synth_);
+    }
+    if (settings_ != nullptr) {
+        delete_fluid_settings(settings_);
+    }
+}
+
+bool SynthRenderer::loadSynth(const QStringList& soundfonts) {
+    if (settings_ != nullptr) {
+        return true; // loaded by an earlier open
+    }
+    silenceLibraryLog();
+    fluid_settings_t* settings = newSettings();
+    if (settings == nullptr) {
+        return false;
+    }
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    if (synth == nullptr || !loadFirstSoundfont(synth, soundfonts)) {
+        if (synth != nullptr) {
+            delete_fluid_synth(synth);
+        }
+        delete_fluid_settings(settings);
+        return false;
+    }
+    std::lock_guard lock(renderMutex_);
+    settings_ = settings;
+    synth_ = synth;
+    return true;
+}
+
+bool SynthRenderer::startAudio(const QStringList& drivers) {
+    if (driver_ != nullptr) {
+        return true;
+    }
+    if (settings_ == nullptr) {
+        return false;
+    }
+    for (const QString& name : drivers) {
+        fluid_settings_setstr(settings_, "audio.driver", name.toUtf8().constData());
+        driver_ = new_fluid_audio_driver2(settings_, &SynthRenderer::renderForDriver, this);
+        if (driver_ != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SynthRenderer::stopAudio() {
+    // Not under the render lock: the audio thread may be waiting for it, and deleting the driver
+    // waits for that thread to end.
+    if (driver_ != nullptr) {
+        delete_fluid_audio_driver(driver_);
+        driver_ = nullptr;
+    }
+}
+
+void SynthRenderer::setPiece(PlaybackId open, const QByteArray& midi) {
+    std::lock_guard lock(renderMutex_);
+    piece_ = midi;
+    pieceOpen_ = open;
+}
+
+void SynthRenderer::clearPiece() {
+    std::lock_guard lock(renderMutex_);
+    deletePlayer();
+    if (synth_ != nullptr) {
+        fluid_synth_system_reset(synth_);
+    }
+    piece_.clear();
+    pieceOpen_ = 0;
+    playing_ = 0;
+}
+
+void SynthRenderer::render(int frames, float* left, float* right) {
+    // The synthesizer adds to what the buffers hold, and not every audio output hands them over
+    // cleared.
+    std::fill_n(left, frames, 0.0f);
+    std::fill_n(right, frames, 0.0f);
+    std::lock_guard lock(renderMutex_);
+    if (synth_ == nullptr) {
+        return;
+    }
+    startRequestedPlay();
+    // The reverb and chorus are mixed into the two channels rather than kept apart.
+    float* effects[] = {left, right, left, right};
+    float* dry[] = {left, right};
+    fluid_synth_process(synth_, frames, 4, effects, 2, dry);
+    if (player_ != nullptr && fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
+        reportEnd(); // a player that could not read the piece ends without a tick
+    }
+}
+
+int SynthRenderer::renderForDriver(void* renderer, int frames, int /*effectCount*/,
+                                   float* /*effects*/[], int outputCount, float* outputs[]) {
+    if (outputCount < 2) {
+        return FLUID_FAILED;
+    }
+    static_cast<SynthRenderer*>(renderer)->render(frames, outputs[0], outputs[1]);
+    return FLUID_OK;
+}
+
+int SynthRenderer::onPlayerTick(void* renderer, int tick) {
+    // Called inside render(), under its lock. The piece ends at its last event, the end of its
+    // longest track: the player itself only reports its end once the last notes have faded,
+    // which would leave a gap in the loop.
+    auto* self = static_cast<SynthRenderer*>(renderer);
+    if (self->totalTicks_ < 0) {
+        self->totalTicks_ = fluid_player_get_total_ticks(self->player_);
+    }
+    if (tick >= self->totalTicks_) {
+        self->reportEnd();
+    }
+    return FLUID_OK;
+}
+
+void SynthRenderer::startRequestedPlay() {
+    const PlayRequest request = state_.playRequest();
+    if (request.play != 0 && request.play != playing_ && request.open == pieceOpen_ &&
+        !piece_.isEmpty()) {
+        restartPiece(request.play);
+    }
+}
+
+void SynthRenderer::restartPiece(PlaybackId play) {
+    deletePlayer();
+    releaseHeldNotes();
+    playing_ = play;
+    endReported_ = false;
+    totalTicks_ = -1;
+    player_ = new_fluid_player(synth_);
+    if (player_ == nullptr ||
+        fluid_player_add_mem(player_, piece_.constData(), static_cast<size_t>(piece_.size())) !=
+            FLUID_OK) {
+        reportEnd();
+        return;
+    }
+    fluid_player_set_tick_callback(player_, &SynthRenderer::onPlayerTick, this);
+    fluid_player_play(player_);
+}
+
+void SynthRenderer::deletePlayer() {
+    if (player_ != nullptr) {
+        delete_fluid_player(player_);
+        player_ = nullptr;
+    }
+}
+
+void SynthRenderer::releaseHeldNotes() {
+    // Notes still sounding from the last pass (a held pedal, a note without its note-off) are
+    // let go, so that a restart never stacks notes that hang on. They fade as released notes do.
+    const int channels = fluid_synth_count_midi_channels(synth_);
+    for (int channel = 0; channel < channels; ++channel) {
+        fluid_synth_cc(synth_, channel, kSustainPedal, 0);
+        fluid_synth_cc(synth_, channel, kSostenutoPedal, 0);
+        fluid_synth_all_notes_off(synth_, channel);
+        fluid_synth_cc(synth_, channel, kResetAllControllers, 0);
+    }
+}
+
+void SynthRenderer::reportEnd() {
+    if (!endReported_) {
+        endReported_ = true;
+        state_.markEnded(playing_);
+    }
+}
+
+} // namespace quorndel::media

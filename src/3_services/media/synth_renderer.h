@@ -1,0 +1,79 @@
+// The synthesizer behind the music device: libfluidsynth's synth with its soundfont, the MIDI
+// player of the piece, and the audio output that pulls samples from it.
+//
+// Samples are made in one place, render(), under one lock, whether the audio output's thread
+// or a test pulls them. A play request of the game is carried out there too, between two blocks
+// of samples: the piece restarts on the very next sample, and the player is replaced only while
+// nothing renders, which libfluidsynth requires.
+//
+// Each play gets a fresh player. A finished player of libfluidsynth 2.3 does not start again
+// reliably, and a fresh one always begins at the first event with its clock at zero.
+//
+// Loading and the audio output are slow and belong on the worker thread; render() is for the
+// audio thread or the test that stands in for it.
+#pragma once
+
+#include "playback_state.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <fluidsynth.h>
+#include <mutex>
+
+namespace quorndel::media {
+
+class SynthRenderer {
+public:
+    static constexpr int kSampleRate = 44100;
+
+    explicit SynthRenderer(PlaybackState& state);
+    SynthRenderer(const SynthRenderer&) = delete;
+    SynthRenderer& operator=(const SynthRenderer&) = delete;
+    ~SynthRenderer(); // stops the audio output and frees the synthesizer
+
+    // Worker thread. Creates the synthesizer with the first soundfont of the list that exists
+    // and loads; once loaded it stays for the next piece. False when none loads.
+    bool loadSynth(const QStringList& soundfonts);
+    // Starts the first audio output of the list that opens; true when one is running.
+    bool startAudio(const QStringList& drivers);
+    // Stops the audio output, if any; returns when its thread has ended.
+    void stopAudio();
+    // The piece of the open `open`, as the bytes of a checked MIDI file.
+    void setPiece(PlaybackId open, const QByteArray& midi);
+    // Forgets the piece, cuts every sound and returns the channels to their start-up state, so
+    // the next piece begins as the first one did.
+    void clearPiece();
+
+    // Writes the next `frames` samples into the two channel buffers, which must hold that many:
+    // silence until the synthesizer is loaded.
+    void render(int frames, float* left, float* right);
+
+private:
+    static int renderForDriver(void* renderer, int frames, int effectCount, float* effects[],
+                               int outputCount, float* outputs[]);
+    static int onPlayerTick(void* renderer, int tick);
+
+    void startRequestedPlay();
+    void restartPiece(PlaybackId play);
+    void deletePlayer();
+    void releaseHeldNotes();
+    void reportEnd();
+
+    PlaybackState& state_;
+
+    // Touched by the worker only (and the destructor).
+    fluid_settings_t* settings_ = nullptr;
+    fluid_audio_driver_t* driver_ = nullptr;
+
+    // Guarded by renderMutex_: everything the rendering touches.
+    std::mutex renderMutex_;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_player_t* player_ = nullptr;
+    QByteArray piece_;
+    PlaybackId pieceOpen_ = 0;
+    PlaybackId playing_ = 0;
+    bool endReported_ = false;
+    int totalTicks_ = -1; // the piece's length in ticks, known once the player has read it
+};
+
+} // namespace quorndel::media

@@ -1,0 +1,321 @@
+// The libfluidsynth backend with real synthesis. The device runs offline: the test pulls the
+// samples as a sound card would, so the piece's time is the count of samples rendered and every
+// duration below is measured in rendered sample time, not on the clock.
+#include "fluidsynth_device.h"
+#include "media_commands.h"
+#include "midi_fixture.h"
+#include "qstring_printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace quorndel::media {
+namespace {
+
+using testing::kTicksPerQuarter;
+using testing::kTicksPerSecond;
+using testing::midiFile;
+using testing::oneSecondPiece;
+using testing::TestPiece;
+
+constexpr int kBlock = 64; // the synthesizer's own block: the finest step of the player's clock
+const QString kTune = QString::fromUtf8("茉莉花"); // a Chinese name, as the game's tunes have
+
+long long frames(double seconds) {
+    return std::llround(seconds * FluidSynthDevice::sampleRate());
+}
+
+// What the synthesizer gives out when nothing sounds: not exact zeros, as its reverb keeps a
+// faint offset against denormal numbers, but far below anything heard (-100 dB).
+constexpr double kSilence = 1e-5;
+
+// The music timer's tick: a piece must read "stopped" within one tick of its last event.
+const long long kOneTick = frames(0.123);
+
+FluidSynthOptions offline() {
+    FluidSynthOptions options;
+    options.offline = true;
+    return options;
+}
+
+// A Music folder of the test's own.
+class MusicFolder {
+public:
+    MusicFolder() { QDir(dir_.path()).mkdir("Music"); }
+    QString path() const { return dir_.path(); }
+    void add(const QString& name, const QByteArray& bytes) {
+        QFile file(dir_.filePath("Music/" + name + ".mid"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The modes read from the moment of an open until the device has settled (it no longer reads
+// "not ready"), each change written down once.
+QStringList modesUntilSettled(FluidSynthDevice& device) {
+    QStringList seen{device.status()};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (seen.last() == notReadyMode() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const QString mode = device.status();
+        if (mode != seen.last()) {
+            seen.append(mode);
+        }
+    }
+    return seen;
+}
+
+// Pulls samples block by block, as the audio output would, and keeps the count.
+class Listener {
+public:
+    explicit Listener(FluidSynthDevice& device) : device_(device) {}
+
+    long long rendered() const { return rendered_; }
+
+    // Renders `count` frames; returns their root-mean-square level over both channels.
+    double level(long long count) {
+        double sum = 0;
+        for (long long done = 0; done < count; done += kBlock) {
+            const int block = static_cast<int>(std::min<long long>(kBlock, count - done));
+            device_.render(block, left_, right_);
+            rendered_ += block;
+            for (int i = 0; i < block; ++i) {
+                sum += double(left_[i]) * left_[i] + double(right_[i]) * right_[i];
+            }
+        }
+        return count > 0 ? std::sqrt(sum / (2.0 * count)) : 0.0;
+    }
+
+    // Renders until the mode is no longer `mode`, at most `limit` frames; returns the frames
+    // rendered meanwhile, measured from the start of the call.
+    long long untilModeLeaves(const QString& mode, long long limit) {
+        const long long start = rendered_;
+        while (device_.status() == mode && rendered_ - start < limit) {
+            level(kBlock);
+        }
+        return rendered_ - start;
+    }
+
+    // Renders until a whole block is silent, at most `limit` frames of it, giving the worker
+    // real time to act between blocks. True once silent.
+    bool untilSilent(long long limit) {
+        for (long long done = 0; done < limit; done += kBlock) {
+            if (level(kBlock) < kSilence) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return false;
+    }
+
+private:
+    FluidSynthDevice& device_;
+    std::vector<float> left_;
+    std::vector<float> right_;
+    long long rendered_ = 0;
+};
+
+class FluidSynthDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bool anySoundfont = false;
+        for (const QString& path : FluidSynthOptions::defaultSoundfonts()) {
+            anySoundfont = anySoundfont || QFile::exists(path);
+        }
+        ASSERT_TRUE(anySoundfont) << "these tests play through an installed General MIDI "
+                                     "soundfont (Debian: timgm6mb-soundfont)";
+        folder_.add(kTune, midiFile(oneSecondPiece()));
+    }
+
+    // Opens `name` and waits until the soundfont is loaded.
+    void openAndSettle(FluidSynthDevice& device, const QString& name) {
+        device.open(folder_.path(), name);
+        ASSERT_EQ(modesUntilSettled(device).last(), stoppedMode());
+    }
+
+    MusicFolder folder_;
+};
+
+TEST_F(FluidSynthDeviceTest, ModeRunsFromNotReadyToStoppedAndEndsAtTheLastEvent) {
+    FluidSynthDevice device(offline());
+    Listener listener(device);
+    device.open(folder_.path(), kTune);
+    // Never "stopped" before the synthesizer can play: the game would send its play too early.
+    EXPECT_EQ(modesUntilSettled(device), QStringList({notReadyMode(), stoppedMode()}));
+    EXPECT_LT(listener.level(frames(0.2)), kSilence) << "an open piece waits for its play";
+    EXPECT_EQ(device.status(), stoppedMode());
+
+    const long long playedAt = listener.rendered();
+    device.playFromStart();
+    EXPECT_EQ(device.status(), playingMode());
+    EXPECT_GT(listener.level(frames(0.4)), 0.005) << "the piece sounds while it plays";
+    EXPECT_EQ(device.status(), playingMode());
+
+    const long long end = frames(1.0); // the second note's release, the piece's last event
+    listener.untilModeLeaves(playingMode(), frames(5));
+    const long long stoppedAt = listener.rendered() - playedAt;
+    EXPECT_EQ(device.status(), stoppedMode());
+    EXPECT_GE(stoppedAt, end - kBlock) << "not before the last event";
+    EXPECT_LE(stoppedAt, end + kOneTick) << "within one tick of the last event, not after the "
+                                            "notes have faded";
+}
+
+TEST_F(FluidSynthDeviceTest, PlayStartsThePieceAgainFromItsBeginning) {
+    FluidSynthDevice device(offline());
+    Listener listener(device);
+    ASSERT_NO_FATAL_FAILURE(openAndSettle(device, kTune));
+    const long long length = frames(1.0);
+
+    device.playFromStart();
+    const long long firstPass = listener.untilModeLeaves(playingMode(), frames(5));
+    ASSERT_EQ(device.status(), stoppedMode());
+    // The loop of the game: the next tick finds the piece stopped and plays it again.
+    const double fading = listener.level(kOneTick);
+    device.playFromStart();
+    EXPECT_EQ(device.status(), playingMode());
+    const double again = listener.level(frames(0.25));
+    EXPECT_GT(again, 5 * fading) << "the notes sound again after the end";
+    const long long secondPass = frames(0.25) + listener.untilModeLeaves(playingMode(), frames(5));
+    EXPECT_NEAR(secondPass, firstPass, kBlock) << "the whole piece again, from its beginning";
+
+    // Played again half-way through: the piece starts over and runs its full length from there.
+    device.playFromStart();
+    listener.level(frames(0.5));
+    device.playFromStart();
+    const long long restarted = listener.untilModeLeaves(playingMode(), frames(5));
+    EXPECT_GE(restarted, length - kBlock);
+    EXPECT_LE(restarted, length + kOneTick);
+}
+
+TEST_F(FluidSynthDeviceTest, NotesLeftSoundingAreLetGoOnRestartAndCutOnClose) {
+    // An organ: its notes sound for as long as they are held. The second note is never let go
+    // by the piece, and still sounds when the piece ends.
+    const TestPiece hanging{
+        19, {{60, 0, kTicksPerQuarter / 2}, {67, kTicksPerSecond, 0}}, kTicksPerSecond * 3 / 2};
+    folder_.add("Organ", midiFile(hanging));
+    FluidSynthDevice device(offline());
+    Listener listener(device);
+    ASSERT_NO_FATAL_FAILURE(openAndSettle(device, "Organ"));
+
+    device.playFromStart();
+    listener.level(frames(1.1));
+    const double held = listener.level(frames(0.3));
+    ASSERT_GT(held, 0.005);
+    listener.untilModeLeaves(playingMode(), frames(5));
+    ASSERT_EQ(device.status(), stoppedMode());
+
+    device.playFromStart();
+    listener.level(frames(0.6));
+    // Between the first note's end and the second note's start the piece rests: only what fades
+    // of the first note may sound, not the organ note of the last pass.
+    EXPECT_LT(listener.level(frames(0.35)), held / 10) << "the held note was let go";
+
+    listener.level(frames(0.4)); // the organ note sounds again
+    device.close();
+    EXPECT_EQ(device.status(), "");
+    EXPECT_TRUE(listener.untilSilent(frames(30))) << "closing cuts every sound";
+    EXPECT_LT(listener.level(frames(1.0)), kSilence) << "and nothing comes back";
+}
+
+TEST_F(FluidSynthDeviceTest, OpenFailsSilentlyForFilesItCannotPlay) {
+    QFile text(folder_.path() + "/Music/Text.mid");
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("These are the words of a song, not its notes.\n");
+    text.close();
+    const QString absolute = folder_.path() + "/Music/" + kTune;
+
+    FluidSynthDevice device(offline());
+    for (const QString& name :
+         {QString("Missing"), QString("Text"), "../Music/" + kTune, "Music/" + kTune, absolute}) {
+        device.open(folder_.path(), name);
+        EXPECT_EQ(device.status(), "") << name.toStdString();
+        device.playFromStart(); // silent, as the game's loop never gets to send it
+        EXPECT_EQ(device.status(), "") << name.toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(openAndSettle(device, kTune)); // nothing was left holding the alias
+}
+
+TEST_F(FluidSynthDeviceTest, OpenFailsSilentlyWithoutSoundfontOrAudioOutput) {
+    QFile notASoundfont(folder_.path() + "/text.sf2");
+    ASSERT_TRUE(notASoundfont.open(QIODevice::WriteOnly));
+    notASoundfont.write("RIFF but not really");
+    notASoundfont.close();
+
+    FluidSynthOptions noSoundfont = offline();
+    noSoundfont.soundfonts = {folder_.path() + "/none.sf2"};
+    FluidSynthOptions brokenSoundfont = offline();
+    brokenSoundfont.soundfonts = {notASoundfont.fileName()};
+    FluidSynthOptions noAudioOutput; // a real output, of a kind this machine does not have
+    noAudioOutput.audioDrivers = {"no-such-audio-output"};
+
+    const struct {
+        const char* what;
+        FluidSynthOptions options;
+    } cases[] = {{"no soundfont", noSoundfont},
+                 {"a soundfont that does not load", brokenSoundfont},
+                 {"no audio output", noAudioOutput}};
+    for (const auto& c : cases) {
+        FluidSynthDevice device(c.options);
+        device.open(folder_.path(), kTune);
+        EXPECT_EQ(modesUntilSettled(device), QStringList({notReadyMode(), ""})) << c.what;
+        device.playFromStart();
+        EXPECT_EQ(device.status(), "") << c.what;
+    }
+}
+
+TEST_F(FluidSynthDeviceTest, ASecondOpenFailsAndTheFirstPiecePlaysOn) {
+    folder_.add("Long", midiFile({0, {{60, 0, 3 * kTicksPerSecond}}, 3 * kTicksPerSecond}));
+    FluidSynthDevice device(offline());
+    Listener listener(device);
+    ASSERT_NO_FATAL_FAILURE(openAndSettle(device, kTune));
+    device.playFromStart();
+    listener.level(frames(0.5));
+
+    device.open(folder_.path(), "Long");
+    EXPECT_EQ(device.status(), playingMode());
+    const long long rest = listener.untilModeLeaves(playingMode(), frames(5));
+    EXPECT_GE(rest, frames(0.5) - kBlock) << "the one-second piece went on where it was";
+    EXPECT_LE(rest, frames(0.5) + kOneTick) << "the one-second piece ended, not the long one";
+    EXPECT_EQ(device.status(), stoppedMode());
+
+    device.close();
+    EXPECT_EQ(device.status(), "");
+    device.close(); // silent when nothing is open
+    ASSERT_NO_FATAL_FAILURE(openAndSettle(device, "Long"));
+    device.playFromStart();
+    EXPECT_GT(listener.untilModeLeaves(playingMode(), frames(5)), frames(3) - kBlock);
+}
+
+int threadsOfThisProcess() {
+    return static_cast<int>(
+        QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+TEST_F(FluidSynthDeviceTest, StartsNothingUntilAPieceIsOpenedAndLeavesNothingBehind) {
+    const int before = threadsOfThisProcess();
+    {
+        FluidSynthDevice device(offline());
+        device.status();
+        device.playFromStart();
+        device.close();
+        device.open(folder_.path(), "Missing");
+        EXPECT_EQ(threadsOfThisProcess(), before) << "a game without music costs no thread";
+
+        device.open(folder_.path(), kTune);
+        EXPECT_GT(threadsOfThisProcess(), before);
+        // Ends while the soundfont may still be loading: the device waits for its worker.
+    }
+    EXPECT_EQ(threadsOfThisProcess(), before);
+}
+
+} // namespace
+} // namespace quorndel::media

@@ -1,0 +1,32 @@
+// Small MIDI files written by the tests themselves, so each test knows to the tick where its
+// piece's notes lie and where the piece ends.
+#pragma once
+
+#include <QByteArray>
+#include <vector>
+
+namespace quorndel::media::testing {
+
+// 480 ticks per quarter note at the standard's default 120 beats per minute: 960 ticks a second.
+constexpr int kTicksPerQuarter = 480;
+constexpr int kTicksPerSecond = 960;
+
+struct TestNote {
+    int key = 60;
+    int startTick = 0;
+    int lengthTicks = 0; // 0: the note is never let go (no note-off in the file)
+};
+
+struct TestPiece {
+    int program = 0; // General MIDI instrument, 0 = piano
+    std::vector<TestNote> notes;
+    int endTick = 0; // where the track ends: the piece's last event
+};
+
+// A format-1 standard MIDI file: a tempo track, and the piece's notes on channel 1.
+QByteArray midiFile(const TestPiece& piece);
+
+// One second of music: two quarter notes of a piano, ending with the second note's release.
+TestPiece oneSecondPiece();
+
+} // namespace quorndel::media::testing

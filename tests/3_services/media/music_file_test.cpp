@@ -1,0 +1,71 @@
+#include "music_file.h"
+#include "qstring_printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace quorndel::media {
+namespace {
+
+TEST(MusicFilePath, PutsASafeNameInTheMusicFolder) {
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"/games/quorndel", "Song", "/games/quorndel/Music/Song.mid"},
+        {"/games/quorndel/", "Song", "/games/quorndel/Music/Song.mid"},
+        {"game", "茉莉花", "game/Music/茉莉花.mid"},
+        {"game", "My song (2).v1", "game/Music/My song (2).v1.mid"}, // one dot is fine
+        {"game", ".hidden", "game/Music/.hidden.mid"},
+        {"", "Song", "./Music/Song.mid"}, // an empty folder stays relative, never the root
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(musicFilePath(QString::fromUtf8(c.folder), QString::fromUtf8(c.name)),
+                  QString::fromUtf8(c.path))
+            << c.folder << " + " << c.name;
+    }
+}
+
+TEST(MusicFilePath, RefusesNamesThatLeaveTheMusicFolderOrBendTheCommand) {
+    const QString unsafe[] = {
+        "",
+        ".",
+        "..",
+        "../x",
+        "a/b",
+        "a\\b",
+        "..\\x",
+        "x..",
+        "a..b",
+        "/etc/passwd",
+        "\\\\server\\share",
+        QString("a") + QChar(u'\0') + "b",
+        "a\nOPEN x",
+        "tab\there",
+        QString("del") + QChar(0x7F),
+        QString("c1") + QChar(0x85),
+    };
+    for (const QString& name : unsafe) {
+        EXPECT_EQ(musicFilePath("game", name), std::nullopt) << name.toStdString();
+    }
+}
+
+TEST(MusicFilePath, FindsAChineseNameOnDisk) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Music"));
+    QFile tune(folder.filePath(QString::fromUtf8("Music/茉莉花.mid")));
+    ASSERT_TRUE(tune.open(QIODevice::WriteOnly));
+    tune.close();
+
+    const auto path = musicFilePath(folder.path(), QString::fromUtf8("茉莉花"));
+    ASSERT_TRUE(path.has_value());
+    EXPECT_TRUE(QFile::exists(*path));
+    EXPECT_FALSE(QFile::exists(*musicFilePath(folder.path(), QString::fromUtf8("欢乐颂"))));
+}
+
+} // namespace
+} // namespace quorndel::media
