@@ -5,6 +5,7 @@ BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   fonts-arphic-uming fonts-arphic-ukai
+  libfluidsynth-dev timgm6mb-soundfont
 )
 
 TEST_PACKAGES=(
@@ -14,6 +15,8 @@ TEST_PACKAGES=(
   clang-format
   python3 python3-pil
   python3-gi gir1.2-atspi-2.0 at-spi2-core dbus xdotool
+  clang libclang-rt-14-dev
+  pulseaudio pulseaudio-utils sox
 )
 
 # Installs whatever of the given packages is not installed yet; does nothing when all are.

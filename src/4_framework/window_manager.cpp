@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace quorndel::framework {
 namespace {
@@ -23,6 +24,22 @@ int decorationOf(const Form& form) {
 
 int twipsToNearestPixel(float twips) {
     return static_cast<int>(std::lround(twips / static_cast<float>(layout::kTwipsPerPixel)));
+}
+
+// Where the rule puts a window of this outer size, frame and title bar included, on the screen.
+std::optional<QPoint> placeByTheRule(QSize outer) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return std::nullopt;
+    }
+    const QRect full = screen->geometry(); // the whole screen, not the work area
+    const float perPixel = static_cast<float>(layout::kTwipsPerPixel);
+    const ScreenPosition position = placementRule(static_cast<float>(full.width()) * perPixel,
+                                                  static_cast<float>(full.height()) * perPixel,
+                                                  static_cast<float>(outer.width()) * perPixel,
+                                                  static_cast<float>(outer.height()) * perPixel);
+    return QPoint(full.x() + twipsToNearestPixel(position.left),
+                  full.y() + twipsToNearestPixel(position.top));
 }
 
 [[noreturn]] void stopOnFailure(std::exception_ptr failure) {
@@ -153,43 +170,50 @@ void WindowManager::place(Form& form) {
     FormWindow* window = form.window();
     window->layout()->activate();
     window->adjustSize();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
+    const std::optional<QPoint> target =
+        placeByTheRule(window->size().grownBy(frameMargins_[decorationOf(form)]));
+    if (!target) {
         return;
     }
-    const QRect full = screen->geometry(); // the whole screen, not the work area
-    const QSize outer = window->size().grownBy(frameMargins_[decorationOf(form)]);
-    const float perPixel = static_cast<float>(layout::kTwipsPerPixel);
-    const ScreenPosition position = placementRule(static_cast<float>(full.width()) * perPixel,
-                                                  static_cast<float>(full.height()) * perPixel,
-                                                  static_cast<float>(outer.width()) * perPixel,
-                                                  static_cast<float>(outer.height()) * perPixel);
-    const QPoint target(full.x() + twipsToNearestPixel(position.left),
-                        full.y() + twipsToNearestPixel(position.top));
-    window->move(target);
-    placedOnLoad_[&form] = {target, outer};
+    placedOnLoad_[&form] = {.position = *target};
+    window->move(*target);
 }
 
 void WindowManager::completePlacement(Form& form) {
-    // A desktop that frames its windows tells the frame's size only after a window is shown, and
-    // sometimes only after it has been activated. Once the frame turns out other than assumed on
-    // load, the window takes the place the rule gives for its real outer size, unless the player
-    // has moved it meanwhile.
+    // A desktop that frames its windows tells the frame's size only once a window is shown, and
+    // sometimes only once it is active; until then the window looks unframed. It was placed for
+    // the frame that the game's windows had so far. Once its own frame is known, it takes the
+    // place that the rule gives for its real outer size, unless the player has moved it meanwhile.
     const auto pending = placedOnLoad_.find(&form);
     if (pending == placedOnLoad_.end() || !form.isLoaded()) {
         return;
     }
-    const FormWindow* window = form.window();
+    FormWindow* window = form.window();
     // Desktops differ in whether the frame or the window inside it goes where the game asked.
     const QPoint asked = pending->second.position;
     if (window->pos() != asked && window->geometry().topLeft() != asked) {
         placedOnLoad_.erase(pending); // moved by the player: it stays where it is
-    } else if (window->frameGeometry().size() != pending->second.outerSize) {
-        learnFrameMargins(form);
-        placedOnLoad_.erase(pending);
-        place(form);
-        placedOnLoad_.erase(&form);
+        return;
     }
+    const bool framed = window->frameGeometry() != window->geometry();
+    if (!framed && !window->isActiveWindow()) {
+        return; // the frame may still come
+    }
+    learnFrameMargins(form);
+    const std::optional<QPoint> target = placeByTheRule(window->frameGeometry().size());
+    if (!target || window->frameGeometry().topLeft() == *target) {
+        if (framed) {
+            placedOnLoad_.erase(pending); // in its place, frame and all
+        }
+        return;
+    }
+    if (pending->second.corrections == kMostCorrections) {
+        placedOnLoad_.erase(pending); // the desktop keeps it elsewhere: it has the last word
+        return;
+    }
+    ++pending->second.corrections;
+    pending->second.position = *target;
+    window->move(*target); // may come straight back here with the window's new position
 }
 
 bool WindowManager::eventFilter(QObject* watched, QEvent* event) {

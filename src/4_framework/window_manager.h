@@ -3,7 +3,6 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
-#include <QSize>
 #include <exception>
 #include <functional>
 #include <unordered_map>
@@ -99,12 +98,13 @@ private:
     bool ended_ = false;
     bool endCheckPending_ = false;
     QMargins frameMargins_[2]; // as the desktop decorates main and secondary windows
-    // Windows placed on load before the desktop told the size of their frame: where they were put
-    // and the outer size that was assumed.
+    // Windows placed on load whose own frame the desktop has not told yet: where the game last put
+    // them, and how often it had to put them right once their frame was known.
     struct Placement {
         QPoint position;
-        QSize outerSize;
+        int corrections = 0;
     };
+    static constexpr int kMostCorrections = 3;
     std::unordered_map<const Form*, Placement> placedOnLoad_;
     std::function<void()> endAction_;
     std::function<void(std::exception_ptr)> failureHook_;

@@ -13,6 +13,14 @@ namespace quorndel::game {
 class RandomSource;
 }
 
+namespace quorndel::media {
+class MediaDevice;
+}
+
+namespace quorndel::store {
+class SettingsStore;
+}
+
 namespace quorndel::windows {
 
 class Form1;
@@ -21,6 +29,7 @@ class Form3;
 class Form4;
 class Form7;
 class Form8;
+class Form9;
 
 // What a window reaches beyond itself: the other windows of the game, the window manager that
 // opens and closes them, and the services the game asks of the desktop. Each window is handed
@@ -30,6 +39,8 @@ public:
     virtual framework::WindowManager& manager() = 0;
     virtual desktop::LinkOpener& links() = 0;
     virtual game::RandomSource& random() = 0;
+    virtual store::SettingsStore& store() = 0;
+    virtual media::MediaDevice& media() = 0;
 
     // Window 1 to 9, for code that treats them alike.
     virtual framework::Form& form(int number) = 0;
@@ -39,6 +50,7 @@ public:
     virtual Form4& form4() = 0; // About
     virtual Form7& form7() = 0; // green jungle
     virtual Form8& form8() = 0; // red-blue room
+    virtual Form9& form9() = 0; // error, after the settings were repaired
 
 protected:
     ~GameWindows() = default;

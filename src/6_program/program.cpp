@@ -1,21 +1,52 @@
 #include "program.h"
 
+#include "fluidsynth_device.h"
 #include "form1.h"
 #include "form2_help.h"
 #include "form3_rules.h"
 #include "form4_about.h"
 #include "form7_form8_scenes.h"
+#include "form9_error.h"
 #include "forms.h"
+#include "store_reset.h"
+
+#include <QDir>
+#include <QMessageBox>
 
 namespace quorndel::app {
+namespace {
+
+template <class Service, class Own> Service* either(Service* given, std::unique_ptr<Own>& own) {
+    return given != nullptr ? given : own.get();
+}
+
+void showUnusableStore(const QString& folder) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"), unusableStoreMessage(folder),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+QString unusableStoreMessage(const QString& folder) {
+    return QStringLiteral(
+               "游戏无法读写它的设置文件夹：\n%1\n\n请确认这个文件夹存在，并且您有权限在其中"
+               "写入文件，然后重新启动游戏。")
+        .arg(QDir::toNativeSeparators(folder));
+}
 
 Program::Program(ProgramServices services)
-    : ownLinks_(services.links == nullptr ? std::make_unique<desktop::DesktopLinkOpener>()
+    : store_(store::ProgramFolder(services.programFolder)),
+      ownLinks_(services.links == nullptr ? std::make_unique<desktop::DesktopLinkOpener>()
                                           : nullptr),
-      links_(services.links == nullptr ? ownLinks_.get() : services.links),
+      links_(either(services.links, ownLinks_)),
       ownRandom_(services.random == nullptr ? std::make_unique<game::ClockSeededRandom>()
                                             : nullptr),
-      random_(services.random == nullptr ? ownRandom_.get() : services.random),
+      random_(either(services.random, ownRandom_)),
+      ownMedia_(services.media == nullptr ? std::make_unique<media::FluidSynthDevice>() : nullptr),
+      media_(either(services.media, ownMedia_)),
+      reportUnusableStore_(services.reportUnusableStore ? services.reportUnusableStore
+                                                        : &showUnusableStore),
       form1_(std::make_unique<windows::Form1>(*this)),
       form2_(std::make_unique<windows::Form2>(*this)),
       form3_(std::make_unique<windows::Form3>(*this)),
@@ -24,8 +55,9 @@ Program::Program(ProgramServices services)
       form6_(std::make_unique<framework::Form>(windows_, layout::form6Layout())),
       form7_(std::make_unique<windows::Form7>(*this)),
       form8_(std::make_unique<windows::Form8>(*this)),
-      form9_(std::make_unique<framework::Form>(windows_, layout::form9Layout())) {
+      form9_(std::make_unique<windows::Form9>(*this)) {
     windows_.setMainForm(*form1_);
+    windows_.setHandlerFailureHook([this](std::exception_ptr failure) { handlerFailed(failure); });
     form7_->setOther(*form8_);
     form8_->setOther(*form7_);
 }
@@ -39,8 +71,40 @@ framework::Form& Program::form(int number) {
     return *forms[number - 1];
 }
 
-void Program::start() {
+bool Program::start() {
+    if (!store_.storeFolderUsable()) {
+        endForUnusableStore(store_.folder().storeFolder());
+        return false;
+    }
     windows_.open(*form1_);
+    return true;
+}
+
+void Program::handlerFailed(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const store::StoreReadError&) {
+        try {
+            windows::resetStore(*this);
+        } catch (const store::StoreWriteError& unwritable) {
+            endForUnusableStore(unwritable.folder());
+        }
+    } catch (const store::StoreWriteError& unwritable) {
+        endForUnusableStore(unwritable.folder());
+    } catch (const std::exception& error) {
+        qFatal("A handler failed: %s", error.what());
+    }
+}
+
+void Program::endForUnusableStore(const QString& folder) {
+    media_->close();
+    for (int number = 1; number <= 9; ++number) {
+        if (form(number).isLoaded()) {
+            form(number).window()->hide();
+        }
+    }
+    reportUnusableStore_(folder);
+    windows_.endProgramNow();
 }
 
 } // namespace quorndel::app

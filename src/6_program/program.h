@@ -3,8 +3,12 @@
 #include "engine.h"
 #include "game_windows.h"
 #include "link_opener.h"
+#include "media_device.h"
+#include "settings_store.h"
 #include "window_manager.h"
 
+#include <QString>
+#include <functional>
 #include <memory>
 
 namespace quorndel::framework {
@@ -15,29 +19,40 @@ namespace quorndel::app {
 
 // What the game asks of the desktop; a test hands in stand-ins.
 struct ProgramServices {
+    QString programFolder{};              // the folder that holds Store and Music
     desktop::LinkOpener* links = nullptr; // null: the desktop's own
     game::RandomSource* random = nullptr; // null: the clock-seeded generator
+    media::MediaDevice* media = nullptr;  // null: the synthesizer behind the sound card
+    // Tells the player that the Store folder cannot be written; null: a message window.
+    std::function<void(const QString& folder)> reportUnusableStore = nullptr;
 };
 
 // The whole game: the window manager, the services it asks of the desktop, and the single
 // instance of each window, kept for the whole run. The windows reach each other and the services
 // through the GameWindows interface this program offers them.
+//
+// A handler that fails is answered here: a settings file that cannot be read runs the store reset
+// (the error window then stands alone); a Store folder that cannot be written ends the game with
+// a message that names the folder, since nothing could repair the settings.
 class Program : public windows::GameWindows {
 public:
-    explicit Program(ProgramServices services = {});
+    explicit Program(ProgramServices services);
     ~Program();
 
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Loads and shows the main window, as the program does when it starts.
-    void start();
+    // Loads and shows the main window, as the program does when it starts. A Store folder that
+    // cannot be written ends the game at once, with the message: false then.
+    bool start();
 
     framework::WindowManager& windows() { return windows_; }
 
     framework::WindowManager& manager() override { return windows_; }
     desktop::LinkOpener& links() override { return *links_; }
     game::RandomSource& random() override { return *random_; }
+    store::SettingsStore& store() override { return store_; }
+    media::MediaDevice& media() override { return *media_; }
 
     framework::Form& form(int number) override;
     windows::Form1& form1() override { return *form1_; }
@@ -48,14 +63,21 @@ public:
     framework::Form& form6() { return *form6_; }         // note on the music settings
     windows::Form7& form7() override { return *form7_; } // green jungle
     windows::Form8& form8() override { return *form8_; } // red-blue room
-    framework::Form& form9() { return *form9_; }         // error after repairing the settings
+    windows::Form9& form9() override { return *form9_; } // error after repairing the settings
 
 private:
+    void handlerFailed(std::exception_ptr failure);
+    void endForUnusableStore(const QString& folder);
+
     framework::WindowManager windows_;
+    store::SettingsStore store_;
     std::unique_ptr<desktop::LinkOpener> ownLinks_;
     desktop::LinkOpener* links_;
     std::unique_ptr<game::RandomSource> ownRandom_;
     game::RandomSource* random_;
+    std::unique_ptr<media::MediaDevice> ownMedia_;
+    media::MediaDevice* media_;
+    std::function<void(const QString& folder)> reportUnusableStore_;
     std::unique_ptr<windows::Form1> form1_;
     std::unique_ptr<windows::Form2> form2_;
     std::unique_ptr<windows::Form3> form3_;
@@ -64,7 +86,10 @@ private:
     std::unique_ptr<framework::Form> form6_;
     std::unique_ptr<windows::Form7> form7_;
     std::unique_ptr<windows::Form8> form8_;
-    std::unique_ptr<framework::Form> form9_;
+    std::unique_ptr<windows::Form9> form9_;
 };
+
+// The message that tells the player the Store folder cannot be used, and what to do.
+QString unusableStoreMessage(const QString& folder);
 
 } // namespace quorndel::app

@@ -8,6 +8,7 @@
 #include "form3_rules.h"
 #include "form4_about.h"
 #include "form7_form8_scenes.h"
+#include "form9_error.h"
 #include "forms.h"
 #include "picture_button.h"
 #include "qt_text.h"

@@ -2,16 +2,50 @@
 
 #include "fonts.h"
 #include "form1.h"
+#include "form9_error.h"
 #include "form_window.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace quorndel::testing {
 
+TestProgramFolder::TestProgramFolder() {
+    QDir root(folder_.path());
+    root.mkdir(u"Store"_qs);
+    root.mkdir(u"Music"_qs);
+    const QDir shipped(QStringLiteral(QUORNDEL_SOURCE_DIR "/dist/Store"));
+    for (const QString& name : shipped.entryList(QDir::Files)) {
+        QFile::copy(shipped.filePath(name), store(name));
+    }
+}
+
+QByteArray TestProgramFolder::bytes(const QString& file) const {
+    QFile in(store(file));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+void TestProgramFolder::setBytes(const QString& file, const QByteArray& bytes) const {
+    QFile out(store(file));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        out.write(bytes);
+    }
+}
+
+void TestProgramFolder::remove(const QString& file) const {
+    QFile::remove(store(file));
+}
+
 TestProgram::TestProgram(game::RandomSource* random) {
     framework::installFontSubstitutes();
-    program_ =
-        std::make_unique<app::Program>(app::ProgramServices{.links = &links, .random = random});
+    program_ = std::make_unique<app::Program>(app::ProgramServices{
+        .programFolder = folder.path(),
+        .links = &links,
+        .random = random,
+        .media = &media,
+        .reportUnusableStore = [this](const QString& store) { unusableStoreReports.append(store); },
+    });
     program_->windows().setProgramEndAction([this] { ended = true; });
 }
 
@@ -19,9 +53,12 @@ TestProgram::~TestProgram() = default;
 
 void TestProgram::start() {
     program_->start();
-    QWidget* window = program_->form1().window();
-    if (window != nullptr) {
-        QVERIFY(QTest::qWaitForWindowActive(window));
+    for (QWidget* window : {static_cast<QWidget*>(program_->form1().window()),
+                            static_cast<QWidget*>(program_->form9().window())}) {
+        if (window != nullptr) {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            return;
+        }
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include "link_opener.h"
 #include "program.h"
+#include "recording_media_device.h"
 
+#include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace quorndel::testing {
@@ -15,8 +18,28 @@ public:
     QStringList opened;
 };
 
-// A whole game program for one test: real windows, with the desktop's link opening replaced and
-// the end of the program recorded instead of ending the test.
+// A program folder of the test's own: a temporary folder with the Store the game ships (and an
+// empty Music folder), so no test ever touches the settings of a built or installed game.
+class TestProgramFolder {
+public:
+    TestProgramFolder();
+
+    QString path() const { return folder_.path(); }
+    QString store(const QString& file) const { return path() + u"/Store/"_qs + file; }
+    QString music(const QString& file) const { return path() + u"/Music/"_qs + file; }
+
+    // The bytes of a settings file, and writing them as they stand.
+    QByteArray bytes(const QString& file) const;
+    void setBytes(const QString& file, const QByteArray& bytes) const;
+    void remove(const QString& file) const;
+
+private:
+    QTemporaryDir folder_;
+};
+
+// A whole game program for one test: real windows in a program folder of the test's own, with
+// the desktop's link opening and the music device replaced by recording stand-ins and the end of
+// the program recorded instead of ending the test.
 class TestProgram {
 public:
     // The secret of each new game comes from `random` where a test gives one.
@@ -26,10 +49,14 @@ public:
     app::Program& operator*() { return *program_; }
     app::Program* operator->() { return program_.get(); }
 
-    // Starts the game as the program does and waits until the main window is active.
+    // Starts the game as the program does and waits until its first window is active: the main
+    // window, or the error window when the settings had to be repaired.
     void start();
 
+    TestProgramFolder folder; // made before the program, which reads it
     RecordingLinkOpener links;
+    media::RecordingMediaDevice media;
+    QStringList unusableStoreReports;
     bool ended = false;
 
 private:

@@ -14,10 +14,12 @@
 namespace quorndel::windows {
 
 Form1::Form1(GameWindows& game)
-    : Form(game.manager(), layout::form1Layout()), game_(game), playFlow_(*this, game.random()) {}
+    : Form(game.manager(), layout::form1Layout()), game_(game), playFlow_(*this, game.random()),
+      music_(*this, game.store(), game.media()) {}
 
 void Form1::connectHandlers() {
     playFlow_.connectHandlers();
+    music_.connectHandlers();
     onCommand(u"Command6", u"quit", [this] { quit_Click(); });
     onClick(u"Command5", [this] { Command5_Click(); });
     onMenuClick(u"gametext", [this] { gametext_Click(); });
@@ -29,13 +31,21 @@ void Form1::connectHandlers() {
 }
 
 void Form1::Form_Load() {
+    // The window is already placed. A settings file that cannot be read stops the load here, and
+    // the store reset takes over.
+    music_.restoreMusic();
     // Of the eight faces only the first shows before the first game.
     for (const char16_t* name : {u"Image2", u"Image3", u"Image4", u"Image5", u"Image6"}) {
         control(name)->hide();
     }
 }
 
+void Form1::Form_Activate() {
+    music_.refreshMusicMenu();
+}
+
 void Form1::Form_Unload() {
+    music_.closeMusic();
     // Every secondary window closes with the main window; the error window is not one of them.
     for (int number = 2; number <= 8; ++number) {
         windows().close(game_.form(number));
@@ -43,6 +53,8 @@ void Form1::Form_Unload() {
 }
 
 void Form1::quit_Click() {
+    // At once: no window runs its unload handling, nothing is written.
+    music_.closeMusic();
     windows().endProgramNow();
 }
 

@@ -160,8 +160,13 @@ private slots:
         QVERIFY(!form_->menuItem(u"key")->isEnabled());
         QVERIFY(!form_->menuItem(u"ok")->isEnabled());
         QVERIFY(form_->menuItem(u"mymusic", 0)->isVisible());
+        // The first activation read the slots: the game ships three tunes in the first three.
+        const QStringList shipped{u"茉莉花"_qs, u"欢乐颂"_qs, u"小星星"_qs};
         for (int n = 1; n <= 10; ++n) {
-            QVERIFY(!form_->menuItem(u"mymusic", n)->isVisible());
+            QAction* item = form_->menuItem(u"mymusic", n);
+            QCOMPARE(item->isVisible(), n <= shipped.size());
+            QCOMPARE(item->text(), n <= shipped.size() ? shipped[n - 1] : QString());
+            QVERIFY(!item->isChecked());
         }
         QVERIFY(form_->menuItem(u"feng")->isSeparator());
         auto* music = form_->window()->findChild<QMenu*>(QStringLiteral("music"));

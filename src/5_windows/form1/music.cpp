@@ -1,0 +1,104 @@
+#include "music.h"
+
+#include "form.h"
+#include "media_device.h"
+#include "settings_store.h"
+
+#include <QAction>
+
+namespace quorndel::windows {
+namespace {
+
+constexpr int kSlots = 10;
+
+// "STOPPED" in the first seven characters of the mode reply, in any letter case.
+bool readsStopped(const QString& reply) {
+    return reply.left(7).toUpper() == QLatin1String("STOPPED");
+}
+
+} // namespace
+
+Music::Music(framework::Form& board, store::SettingsStore& store, media::MediaDevice& device)
+    : board_(board), store_(store), device_(device) {}
+
+void Music::connectHandlers() {
+    board_.onMenuArrayClick(u"mymusic", [this](int index) { mymusic_Click(index); });
+    board_.onClick(u"Command7", [this] { Command7_Click(); });
+    board_.onClick(u"Command8", [this] { Command8_Click(); });
+    board_.onTimer(u"Timer1", [this] { Timer1_Timer(); });
+}
+
+void Music::openMusic(const QString& name) {
+    // Opening does not play: the next tick finds the piece stopped and starts it.
+    device_.open(store_.folder().path(), name);
+}
+
+void Music::closeMusic() {
+    musicOn_ = false;
+    device_.close();
+}
+
+void Music::restoreMusic() {
+    store::SettingsStore::readStoreValue(store_.boomPath(), boomText_);
+    boomIndex_ = store::SettingsStore::chosenMusicNumber(boomText_);
+    if (boomIndex_ == 0) {
+        return;
+    }
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        store::SettingsStore::readStoreValue(store_.slotPath(slot),
+                                             musicNames_[static_cast<std::size_t>(slot)]);
+    }
+    if (boomIndex_ < 0 || boomIndex_ > kSlots) {
+        // No such menu item: an error like a missing file, answered by the store reset.
+        throw store::StoreReadError("the chosen music is no slot of the music menu");
+    }
+    board_.menuItem(u"mymusic", boomIndex_)->setChecked(true);
+    musicOn_ = true;
+    openMusic(musicNames_[static_cast<std::size_t>(boomIndex_)]);
+}
+
+void Music::refreshMusicMenu() {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        QString& name = musicNames_[static_cast<std::size_t>(slot)];
+        store::SettingsStore::readStoreValue(store_.slotPath(slot), name);
+        QAction* item = board_.menuItem(u"mymusic", slot);
+        // A name is a file name, not a caption: no "&" of it becomes an access key.
+        item->setText(QString(name).replace(u'&', QLatin1String("&&")));
+        item->setVisible(!name.isEmpty());
+    }
+}
+
+void Music::mymusic_Click(int index) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        QAction* item = board_.menuItem(u"mymusic", slot);
+        if (slot == index) {
+            item->setChecked(true);
+            boomText_ = QStringLiteral(" %1").arg(index);
+            store::SettingsStore::writeStoreValue(store_.boomPath(), boomText_);
+            closeMusic();
+            musicOn_ = true;
+            openMusic(item->text().replace(QLatin1String("&&"), QLatin1String("&")));
+        } else if (index != 0) {
+            item->setChecked(false);
+        }
+    }
+}
+
+void Music::Command7_Click() {
+    restoreMusic();
+}
+
+void Music::Command8_Click() {
+    closeMusic();
+}
+
+void Music::Timer1_Timer() {
+    if (!musicOn_) {
+        return;
+    }
+    if (readsStopped(device_.status())) {
+        device_.playFromStart();
+    }
+}
+
+} // namespace quorndel::windows

@@ -1,0 +1,29 @@
+#include "form9_error.h"
+
+#include "form1.h"
+#include "forms.h"
+#include "game_windows.h"
+#include "window_manager.h"
+
+namespace quorndel::windows {
+
+Form9::Form9(GameWindows& game) : Form(game.manager(), layout::form9Layout()), game_(game) {}
+
+void Form9::connectHandlers() {
+    onClick(u"Command1", [this] { Command1_Click(); });
+    onClick(u"Command2", [this] { Command2_Click(); });
+}
+
+void Form9::Command1_Click() {
+    // The main window loads afresh and reads the repaired settings. Should its start fail again,
+    // the store reset abandons this handler right there: the error window stays, and the player
+    // can try once more or close.
+    windows().open(game_.form1());
+    windows().close(*this);
+}
+
+void Form9::Command2_Click() {
+    windows().close(*this); // no window is left, so the program ends
+}
+
+} // namespace quorndel::windows

@@ -1,0 +1,202 @@
+// Damaged, missing or unwritable settings, through the real windows: each case ends in a value,
+// the error window standing alone with the settings repaired, or a clear message and an orderly
+// end. Every file the repair writes is compared byte for byte.
+
+#include "form1.h"
+#include "form4_about.h"
+#include "form9_error.h"
+#include "form_window.h"
+#include "media_commands.h"
+#include "program.h"
+#include "support/test_program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <memory>
+
+using namespace quorndel;
+
+namespace {
+
+// The settings after a repair, as bytes on disk.
+QByteArray defaultBytes(const QString& file) {
+    if (file == u"Data0.ini"_qs) {
+        // "======请选择音乐======" in GBK: 26 bytes with its quotes and line end.
+        return QByteArray::fromHex("223D3D3D3D3D3DC7EBD1A1D4F1D2F4C0D63D3D3D3D3D3D220D0A");
+    }
+    if (file == u"Boom.ini"_qs) {
+        return QByteArray::fromHex("2230220D0A");
+    }
+    return QByteArray::fromHex("22220D0A"); // a free slot
+}
+
+QStringList repairedFiles() {
+    QStringList files{u"Boom.ini"_qs};
+    for (int n = 0; n <= 10; ++n) {
+        files.append(QStringLiteral("Data%1.ini").arg(n));
+    }
+    return files;
+}
+
+} // namespace
+
+class StoreResetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { game_ = std::make_unique<testing::TestProgram>(); }
+    void cleanup() { game_.reset(); }
+
+    void aMissingChoiceAtStartShowsTheErrorWindowAloneWithTheSettingsRepaired() {
+        game_->folder.remove(u"Boom.ini"_qs);
+        const QByteArray tood = game_->folder.bytes(u"Tood.ini"_qs);
+        game_->start();
+        checkErrorWindowAlone();
+        checkRepaired();
+        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), tood); // the repair leaves it alone
+    }
+
+    void restartShowsTheMainWindowWithNoMusicChosen() {
+        game_->folder.remove(u"Data7.ini"_qs);
+        game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
+        game_->start();
+        checkErrorWindowAlone();
+        QTest::mouseClick(program().form9().control(u"Command1"), Qt::LeftButton);
+        QVERIFY(program().form1().isLoaded());
+        QVERIFY(!program().form9().isLoaded());
+        QVERIFY(QTest::qWaitForWindowActive(program().form1().window()));
+        for (int n = 1; n <= 10; ++n) {
+            QAction* item = program().form1().menuItem(u"mymusic", n);
+            QVERIFY(!item->isVisible());
+            QVERIFY(!item->isChecked());
+        }
+        QVERIFY(!program().form1().music().musicOn());
+        QVERIFY(!game_->ended);
+    }
+
+    void spaceRightAfterTheErrorWindowOpensRestarts() {
+        game_->folder.remove(u"Boom.ini"_qs);
+        game_->start();
+        QCOMPARE(QApplication::focusWidget(), program().form9().control(u"Command1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(program().form1().isLoaded());
+        QVERIFY(!program().form9().isLoaded());
+    }
+
+    void closeEndsTheProgram() {
+        game_->folder.remove(u"Boom.ini"_qs);
+        game_->start();
+        QTest::mouseClick(program().form9().control(u"Command2"), Qt::LeftButton);
+        QVERIFY(!program().form9().isLoaded());
+        QTRY_VERIFY(game_->ended);
+    }
+
+    void aRestartThatFailsAgainKeepsTheErrorWindow() {
+        game_->folder.remove(u"Boom.ini"_qs);
+        game_->start();
+        game_->folder.remove(u"Boom.ini"_qs); // broken again before the restart
+        QTest::mouseClick(program().form9().control(u"Command1"), Qt::LeftButton);
+        checkErrorWindowAlone();
+        checkRepaired();
+        QTest::qWait(10); // the end of the program is checked once the handler is done
+        QVERIFY(!game_->ended);
+        // And the next restart, with the repaired settings, goes through.
+        QTest::mouseClick(program().form9().control(u"Command1"), Qt::LeftButton);
+        QVERIFY(program().form1().isLoaded());
+    }
+
+    void aChoiceOutOfRangeAtStartIsRepaired_data() {
+        QTest::addColumn<QByteArray>("boom");
+        QTest::newRow("11") << QByteArray("\"11\"\r\n");
+        QTest::newRow("-1") << QByteArray("\"-1\"\r\n");
+        QTest::newRow("beyond 16 bits") << QByteArray("\"40000\"\r\n");
+    }
+    void aChoiceOutOfRangeAtStartIsRepaired() {
+        QFETCH(QByteArray, boom);
+        game_->folder.setBytes(u"Boom.ini"_qs, boom);
+        game_->start();
+        checkErrorWindowAlone();
+        checkRepaired();
+        QVERIFY(game_->media.commands().filter(u"OPEN"_qs).isEmpty());
+    }
+
+    void missingSlotsWithNoMusicChosenAreRepairedAtTheFirstActivation() {
+        game_->folder.setBytes(u"Boom.ini"_qs, "\"0\"\r\n");
+        game_->folder.remove(u"Data4.ini"_qs);
+        program().start(); // loading reads no slot while no music is chosen...
+        QVERIFY(program().form1().isLoaded());
+        // ...the first activation reads them all.
+        QTRY_VERIFY(program().form9().isLoaded());
+        checkErrorWindowAlone();
+        checkRepaired();
+    }
+
+    void aDeletedSlotFileRepairsAtTheNextActivation() {
+        game_->start();
+        program().form1().menuItem(u"guanyu")->trigger(); // the About window takes the front
+        QVERIFY(program().form4().isLoaded());
+        game_->folder.remove(u"Data2.ini"_qs);
+        program().form1().window()->activateWindow();
+        QTRY_VERIFY(program().form9().isLoaded());
+        checkErrorWindowAlone();
+        checkRepaired();
+    }
+
+    void aTextWithoutANumberMeansNoMusic() {
+        game_->folder.setBytes(u"Boom.ini"_qs, "\"abc\"\r\n");
+        game_->start();
+        QVERIFY(program().form1().isLoaded());
+        QVERIFY(!program().form9().isLoaded());
+        QVERIFY(!program().form1().music().musicOn());
+    }
+
+    void aSavedChoicePlaysAtStart() {
+        game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
+        game_->start();
+        QVERIFY(program().form1().menuItem(u"mymusic", 2)->isChecked());
+        QVERIFY(program().form1().music().musicOn());
+        QCOMPARE(game_->media.commands().first(),
+                 media::openCommand(game_->folder.path(), u"欢乐颂"_qs));
+        // The next tick finds the piece stopped and plays it.
+        QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
+    }
+
+    void aStoreFolderThatIsMissingEndsWithAMessageNamingIt() {
+        QVERIFY(QDir(game_->folder.path() + u"/Store"_qs).removeRecursively());
+        QVERIFY(!program().start());
+        QCOMPARE(game_->unusableStoreReports, QStringList{game_->folder.path() + u"/Store"_qs});
+        QVERIFY(game_->ended);
+        for (int n = 1; n <= 9; ++n) {
+            QVERIFY(!program().form(n).isLoaded());
+        }
+        QVERIFY(app::unusableStoreMessage(game_->folder.path() + u"/Store"_qs)
+                    .contains(QDir::toNativeSeparators(game_->folder.path() + u"/Store"_qs)));
+    }
+
+private:
+    app::Program& program() { return **game_; }
+
+    void checkErrorWindowAlone() {
+        QVERIFY(program().form9().isLoaded());
+        QVERIFY(program().form9().window()->isVisible());
+        for (int n = 1; n <= 8; ++n) {
+            QVERIFY2(!program().form(n).isLoaded(), qPrintable(QString::number(n)));
+        }
+        QVERIFY(!game_->media.isOpen());
+    }
+
+    void checkRepaired() {
+        for (const QString& file : repairedFiles()) {
+            QVERIFY2(game_->folder.bytes(file) == defaultBytes(file),
+                     qPrintable(file + u": "_qs +
+                                QString::fromLatin1(game_->folder.bytes(file).toHex(' '))));
+        }
+    }
+
+    std::unique_ptr<testing::TestProgram> game_;
+};
+
+QTEST_MAIN(StoreResetTest)
+#include "store_reset_guitest.moc"
