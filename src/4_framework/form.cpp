@@ -19,7 +19,15 @@ Form::Form(WindowManager& windows, const layout::FormLayout& layout)
 
 Form::~Form() {
     windows_.remove(*this);
-    delete window_.data();
+    if (FormWindow* window = window_.data()) {
+        // The handlers belong to the part of this object that is already gone: whatever the
+        // controls announce while they are destroyed (a focus moving on) reaches none of them.
+        window->disconnect(this);
+        for (QObject* child : window->findChildren<QObject*>()) {
+            child->disconnect(this);
+        }
+        delete window;
+    }
 }
 
 QString Form::name() const {

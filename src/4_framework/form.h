@@ -35,6 +35,8 @@ public:
     const layout::FormLayout& layout() const { return layout_; }
     QString name() const;
     bool isLoaded() const { return !window_.isNull(); }
+    // True while its unload handler runs: the window is on its way out.
+    bool isUnloading() const { return unloading_; }
     FormWindow* window() const { return window_.data(); }
 
     // Controls and menu items of the loaded window, by their names in the layout table; null while
@@ -101,6 +103,7 @@ private:
     QHash<QString, QWidget*> controls_;
     QHash<QString, QAction*> menuItems_;
     QHash<QString, QString> menuTwins_; // button name -> its menu item, for the commands
+    bool unloading_ = false;
 };
 
 } // namespace quorndel::framework

@@ -2,18 +2,19 @@
 
 #include "client_area.h"
 #include "colours.h"
+#include "combo_box.h"
 #include "fonts.h"
 #include "form_window.h"
 #include "image_control.h"
 #include "menu_shortcuts.h"
 #include "picture_button.h"
+#include "pictures.h"
 #include "pointers.h"
 #include "qt_text.h"
 #include "tab_order.h"
 #include "text_boxes.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QFrame>
 #include <QIcon>
 #include <QKeySequence>
@@ -32,7 +33,7 @@ using layout::ControlKind;
 using layout::ControlRow;
 
 QPixmap picture(std::string_view path) {
-    return path.empty() ? QPixmap() : QPixmap(QStringLiteral(":/") + toQString(path));
+    return path.empty() ? QPixmap() : loadPicture(toQString(path));
 }
 
 QRect pixelRect(const layout::Place& place) {
@@ -151,10 +152,8 @@ QWidget* makeFrame(const ControlRow& row, QWidget* parent) {
 }
 
 QWidget* makeComboBox(const ControlRow& row, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setEditText(toQString(row.text));
+    auto* combo = new ComboBox(parent);
+    combo->setText(toQString(row.text));
     setColour(combo, QPalette::Text, row.foreground);
     return combo;
 }
@@ -183,7 +182,7 @@ void place(QWidget* widget, const ControlRow& row) {
     const QRect rect = pixelRect(row.place);
     if (row.kind == ControlKind::Image && !static_cast<QLabel*>(widget)->pixmap().isNull()) {
         // An image takes exactly the size of its picture.
-        widget->setGeometry(QRect(rect.topLeft(), static_cast<QLabel*>(widget)->pixmap().size()));
+        widget->setGeometry(QRect(rect.topLeft(), roomOf(static_cast<QLabel*>(widget)->pixmap())));
     } else if (row.autoSize) {
         widget->move(rect.topLeft());
         widget->adjustSize();
@@ -277,7 +276,9 @@ BuiltForm buildForm(const layout::FormLayout& layout) {
     built.window = window;
     window->setWindowTitle(toQString(settings.caption));
     window->setAccessibleName(toQString(settings.caption));
-    window->setWindowIcon(QIcon(QStringLiteral(":/app.ico")));
+    QIcon icon(QStringLiteral(":/app.ico"));
+    icon.addFile(QStringLiteral(":/app@2x.ico")); // its larger drawings, for dense screens
+    window->setWindowIcon(icon);
     const layout::FontChoice windowFontChoice =
         settings.font.inherits() ? layout::kDefaultWindowFont : settings.font;
     const QFont windowFont = toQFont(windowFontChoice, window->font());

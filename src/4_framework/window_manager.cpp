@@ -100,7 +100,9 @@ void WindowManager::close(Form& form) {
         return;
     }
     const bool wasActive = active_ == &form;
+    form.unloading_ = true;
     runHandler([&form] { form.Form_Unload(); });
+    form.unloading_ = false;
     if (!form.isLoaded()) {
         return;
     }

@@ -27,6 +27,8 @@ class Form1;
 class Form2;
 class Form3;
 class Form4;
+class Form5;
+class Form6;
 class Form7;
 class Form8;
 class Form9;
@@ -48,6 +50,8 @@ public:
     virtual Form2& form2() = 0; // help
     virtual Form3& form3() = 0; // rules
     virtual Form4& form4() = 0; // About
+    virtual Form5& form5() = 0; // music settings
+    virtual Form6& form6() = 0; // note on the music settings
     virtual Form7& form7() = 0; // green jungle
     virtual Form8& form8() = 0; // red-blue room
     virtual Form9& form9() = 0; // error, after the settings were repaired

@@ -5,6 +5,8 @@
 #include "form2_help.h"
 #include "form3_rules.h"
 #include "form4_about.h"
+#include "form5_music_settings.h"
+#include "form6_note.h"
 #include "form7_form8_scenes.h"
 #include "form9_error.h"
 #include "forms.h"
@@ -51,8 +53,8 @@ Program::Program(ProgramServices services)
       form2_(std::make_unique<windows::Form2>(*this)),
       form3_(std::make_unique<windows::Form3>(*this)),
       form4_(std::make_unique<windows::Form4>(*this)),
-      form5_(std::make_unique<framework::Form>(windows_, layout::form5Layout())),
-      form6_(std::make_unique<framework::Form>(windows_, layout::form6Layout())),
+      form5_(std::make_unique<windows::Form5>(*this)),
+      form6_(std::make_unique<windows::Form6>(*this)),
       form7_(std::make_unique<windows::Form7>(*this)),
       form8_(std::make_unique<windows::Form8>(*this)),
       form9_(std::make_unique<windows::Form9>(*this)) {

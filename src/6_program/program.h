@@ -59,8 +59,8 @@ public:
     windows::Form2& form2() override { return *form2_; } // help
     windows::Form3& form3() override { return *form3_; } // rules
     windows::Form4& form4() override { return *form4_; } // About
-    framework::Form& form5() { return *form5_; }         // music settings
-    framework::Form& form6() { return *form6_; }         // note on the music settings
+    windows::Form5& form5() override { return *form5_; } // music settings
+    windows::Form6& form6() override { return *form6_; } // note on the music settings
     windows::Form7& form7() override { return *form7_; } // green jungle
     windows::Form8& form8() override { return *form8_; } // red-blue room
     windows::Form9& form9() override { return *form9_; } // error after repairing the settings
@@ -82,8 +82,8 @@ private:
     std::unique_ptr<windows::Form2> form2_;
     std::unique_ptr<windows::Form3> form3_;
     std::unique_ptr<windows::Form4> form4_;
-    std::unique_ptr<framework::Form> form5_;
-    std::unique_ptr<framework::Form> form6_;
+    std::unique_ptr<windows::Form5> form5_;
+    std::unique_ptr<windows::Form6> form6_;
     std::unique_ptr<windows::Form7> form7_;
     std::unique_ptr<windows::Form8> form8_;
     std::unique_ptr<windows::Form9> form9_;

@@ -7,6 +7,8 @@
 #include "form2_help.h"
 #include "form3_rules.h"
 #include "form4_about.h"
+#include "form5_music_settings.h"
+#include "form6_note.h"
 #include "form7_form8_scenes.h"
 #include "form9_error.h"
 #include "forms.h"

@@ -4,6 +4,7 @@
 #include "form2_help.h"
 #include "form3_rules.h"
 #include "form4_about.h"
+#include "form5_music_settings.h"
 #include "form7_form8_scenes.h"
 #include "forms.h"
 #include "game_windows.h"
@@ -75,7 +76,7 @@ void Form1::gengxin_Click() {
 }
 
 void Form1::sheding_Click() {
-    windows().open(game_.form(5));
+    windows().open(game_.form5());
 }
 
 void Form1::mGreen_Click() {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace quorndel::framework {
+
+// The editable combo box of the game's windows: a text to type, and a drop-down list to pick from.
+// It tells three things apart, as the game's handlers need:
+//  - changed: the text changed, because the player typed (or pasted, or deleted) or because the
+//    program set it; setting the text it already holds changes nothing;
+//  - picked: the player chose an entry of the list, with the mouse or the keys; the text then
+//    becomes the entry's without a `changed`;
+//  - gotFocus: the box received the focus from another control of its window, or when its window
+//    first showed. Opening or closing its own list, and coming back from another window, are not
+//    a new focus.
+// The list is the program's: the player's typing never adds to it, and nothing completes what the
+// player types. Emptying the list keeps the text.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+    QString text() const { return currentText(); }
+    void setText(const QString& text);
+
+    void clearList();
+    void addToList(const QString& entry);
+    int listCount() const { return count(); }
+    QString listEntry(int position) const; // the empty text past the end of the list
+
+signals:
+    void changed();
+    void picked();
+    void gotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void keepText(const QString& text);
+
+    bool hadFocus_ = false;
+};
+
+} // namespace quorndel::framework

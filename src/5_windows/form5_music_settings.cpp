@@ -1,0 +1,197 @@
+#include "form5_music_settings.h"
+
+#include "combo_box.h"
+#include "form1.h"
+#include "form6_note.h"
+#include "forms.h"
+#include "game_windows.h"
+#include "media_device.h"
+#include "settings_store.h"
+#include "window_manager.h"
+
+#include <QAction>
+
+namespace quorndel::windows {
+namespace {
+
+constexpr int kSlots = 10;
+constexpr int kListPositions = 10; // the list shows at most one entry per slot
+
+using store::SettingsStore;
+
+} // namespace
+
+Form5::Form5(GameWindows& game) : Form(game.manager(), layout::form5Layout()), game_(game) {}
+
+void Form5::connectHandlers() {
+    on(u"Combo1", &framework::ComboBox::gotFocus, [this] { Combo1_GotFocus(); });
+    on(u"Combo1", &framework::ComboBox::picked, [this] { Combo1_Click(); });
+    on(u"Combo1", &framework::ComboBox::changed, [this] { Combo1_Change(); });
+    onClick(u"Command1", [this] { Command1_Click(); });
+    onClick(u"Command2", [this] { Command2_Click(); });
+    onClick(u"Command3", [this] { Command3_Click(); });
+    onClick(u"Command4", [this] { Command4_Click(); });
+}
+
+framework::ComboBox* Form5::combo() const {
+    return control<framework::ComboBox>(u"Combo1");
+}
+
+void Form5::readSlot(int slot) {
+    SettingsStore::readStoreValue(game_.store().slotPath(slot),
+                                  musicNames_[static_cast<std::size_t>(slot)]);
+}
+
+void Form5::readChoice() {
+    SettingsStore::readStoreValue(game_.store().boomPath(), boomText_);
+    boomIndex_ = SettingsStore::chosenMusicNumber(boomText_);
+}
+
+void Form5::setMusicChecked(int slot, bool checked) {
+    // The main window's music menu has items 0..10; a slot beyond them has no item to mark.
+    if (slot < 1 || slot > kSlots || !game_.form1().isLoaded()) {
+        return;
+    }
+    game_.form1().menuItem(u"mymusic", slot)->setChecked(checked);
+}
+
+void Form5::Form_Activate() {
+    SettingsStore::writeStoreValue(game_.store().toodPath(), QStringLiteral("k"));
+}
+
+void Form5::Form_Deactivate() {
+    SettingsStore::readStoreValue(game_.store().toodPath(), toodText_);
+    if (toodText_ == QLatin1String("k")) {
+        windows().reshow(*this);
+    }
+}
+
+void Form5::Form_Unload() {
+    SettingsStore::writeStoreValue(game_.store().toodPath(), QString());
+}
+
+void Form5::Combo1_GotFocus() {
+    combo()->clearList();
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        readSlot(slot);
+        const QString& name = musicNames_[static_cast<std::size_t>(slot)];
+        if (!name.isEmpty()) {
+            combo()->addToList(name);
+        }
+    }
+}
+
+void Form5::Combo1_Click() {
+    setCommandEnabled(u"Command1", false);
+    setCommandEnabled(u"Command2", true);
+}
+
+void Form5::Combo1_Change() {
+    const QString text = combo()->text();
+    setCommandEnabled(u"Command1", !text.isEmpty());
+    setCommandEnabled(u"Command2", !text.isEmpty());
+    if (!text.isEmpty()) {
+        // Letter case counts: "Spring" and "spring" are two tunes.
+        for (int position = 0; position < kListPositions; ++position) {
+            const bool listed = combo()->listEntry(position) == text;
+            setCommandEnabled(u"Command1", !listed);
+            setCommandEnabled(u"Command2", listed);
+            if (listed) {
+                break;
+            }
+        }
+    }
+    bool allUsed = true;
+    bool allFree = true;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        readSlot(slot);
+        const bool used = !musicNames_[static_cast<std::size_t>(slot)].isEmpty();
+        allUsed = allUsed && used;
+        allFree = allFree && !used;
+    }
+    if (allUsed) {
+        setCommandEnabled(u"Command1", false);
+    } else if (allFree) {
+        setCommandEnabled(u"Command2", false);
+    }
+}
+
+void Form5::Command1_Click() {
+    setCommandEnabled(u"Command1", false);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        readSlot(slot);
+        QString& name = musicNames_[static_cast<std::size_t>(slot)];
+        if (name.isEmpty()) {
+            // As typed: not trimmed, not looked for in the Music folder, no extension added.
+            name = combo()->text();
+            SettingsStore::writeStoreValue(game_.store().slotPath(slot), name);
+            break;
+        }
+    }
+    combo()->setText(QString());
+}
+
+void Form5::Command2_Click() {
+    setCommandEnabled(u"Command2", false);
+    const QString text = combo()->text();
+
+    // Find: list position p - 1 stands for slot p, as the slots are packed.
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (slot - 1 < combo()->listCount() && combo()->listEntry(slot - 1) == text) {
+            readChoice();
+            if (boomIndex_ == slot) {
+                // The chosen tune goes: it stops. The main window still means to play music, and
+                // its loop finds nothing open.
+                game_.media().close();
+                setMusicChecked(slot, false);
+            }
+            musicNames_[static_cast<std::size_t>(slot)].clear();
+            SettingsStore::writeStoreValue(game_.store().slotPath(slot), QString());
+            break;
+        }
+    }
+
+    // Rebuild the list from the slots, emptying them, and note the chosen tune's name.
+    combo()->clearList();
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        readSlot(slot);
+        readChoice();
+        const QString& name = musicNames_[static_cast<std::size_t>(slot)];
+        if (slot == boomIndex_) {
+            chosenName_ = name;
+            setMusicChecked(slot, false);
+        }
+        if (!name.isEmpty()) {
+            combo()->addToList(name);
+        }
+        SettingsStore::writeStoreValue(game_.store().slotPath(slot), QString());
+    }
+
+    // Write the list back into slots 1.., one position past its end included: when the chosen
+    // tune is gone, that free slot becomes the choice, so the next tune added is the one played.
+    const int count = combo()->listCount();
+    for (int position = 0; position <= count; ++position) {
+        const int slot = position + 1;
+        if (slot > kSlots) {
+            break; // a full list has no free slot past its end
+        }
+        const QString entry = combo()->listEntry(position);
+        if (entry == chosenName_) {
+            boomText_ = QStringLiteral(" %1").arg(slot);
+            SettingsStore::writeStoreValue(game_.store().boomPath(), boomText_);
+            setMusicChecked(slot, true);
+        }
+        SettingsStore::writeStoreValue(game_.store().slotPath(slot), entry);
+    }
+}
+
+void Form5::Command3_Click() {
+    SettingsStore::writeStoreValue(game_.store().toodPath(), QStringLiteral("m"));
+    windows().open(game_.form6());
+}
+
+void Form5::Command4_Click() {
+    windows().close(*this);
+}
+
+} // namespace quorndel::windows

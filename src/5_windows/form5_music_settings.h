@@ -1,0 +1,60 @@
+#pragma once
+
+#include "form.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace quorndel::framework {
+class ComboBox;
+}
+
+namespace quorndel::windows {
+
+class GameWindows;
+
+// The music settings: the list of up to ten tunes the music menu offers, kept in the music slots
+// of the settings store. The player types or picks a name, adds it to the first free slot or
+// deletes it (the slots stay packed, and the chosen tune follows its name), and can read the note
+// on how it all works. The main window's menu shows the changes at its next activation.
+//
+// While it is open the window stays in front of the main window: its activation writes "k" to
+// Tood.ini, and its deactivation brings it back only while Tood.ini still says so. The note button
+// writes "m" first, so the window lets the note window stay in front.
+class Form5 : public framework::Form {
+    Q_OBJECT
+public:
+    explicit Form5(GameWindows& game);
+
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Unload() override;
+    void Combo1_GotFocus();
+    void Combo1_Click();
+    void Combo1_Change();
+    void Command1_Click(); // add
+    void Command2_Click(); // delete
+    void Command3_Click(); // note
+    void Command4_Click(); // done
+
+protected:
+    void connectHandlers() override;
+
+private:
+    framework::ComboBox* combo() const;
+    void readSlot(int slot);
+    void readChoice();
+    void setMusicChecked(int slot, bool checked);
+
+    GameWindows& game_;
+
+    // Kept for the whole run: unloading the window leaves them as they are.
+    std::array<QString, 11> musicNames_; // slots 1..10; index 0 is never used
+    QString boomText_;
+    std::int16_t boomIndex_ = 0;
+    QString chosenName_; // the chosen tune's name, as the last delete found it
+    QString toodText_;
+};
+
+} // namespace quorndel::windows

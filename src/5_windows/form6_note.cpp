@@ -1,0 +1,30 @@
+#include "form6_note.h"
+
+#include "form1.h"
+#include "form5_music_settings.h"
+#include "forms.h"
+#include "game_windows.h"
+#include "window_manager.h"
+
+namespace quorndel::windows {
+
+Form6::Form6(GameWindows& game) : Form(game.manager(), layout::form6Layout()), game_(game) {}
+
+void Form6::connectHandlers() {
+    onClick(u"Command1", [this] { Command1_Click(); });
+}
+
+void Form6::Form_Unload() {
+    // When the main window closes, it closes the music settings before this window; opening them
+    // again then would leave a window behind after the game has ended.
+    if (game_.form1().isLoaded() && !game_.form1().isUnloading()) {
+        windows().open(game_.form5());
+    }
+}
+
+void Form6::Command1_Click() {
+    windows().open(game_.form5());
+    windows().close(*this);
+}
+
+} // namespace quorndel::windows

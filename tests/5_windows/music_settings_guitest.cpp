@@ -1,0 +1,303 @@
+// The music settings window and its note, through the real windows and real settings files: what
+// adding and deleting leave in the slot files and Boom.ini (byte for byte), the check marks of the
+// main window's music menu, the music device, and which window stays in front.
+
+#include "combo_box.h"
+#include "form1.h"
+#include "form5_music_settings.h"
+#include "form6_note.h"
+#include "form9_error.h"
+#include "form_window.h"
+#include "media_commands.h"
+#include "program.h"
+#include "support/test_program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTest>
+#include <memory>
+
+using namespace quorndel;
+
+namespace {
+
+// A settings file holding one text: quote, the text in GBK, quote, CR LF.
+QByteArray record(const QString& text) {
+    QStringEncoder gbk("GBK");
+    return '"' + QByteArray(gbk.encode(text)) + "\"\r\n";
+}
+
+} // namespace
+
+class MusicSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { game_ = std::make_unique<testing::TestProgram>(); }
+    void cleanup() { game_.reset(); }
+
+    void deleting_data() {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("boom");
+        QTest::addColumn<bool>("playing"); // the chosen tune plays when the window opens
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QStringList>("slotsAfter");
+        QTest::addColumn<QString>("boomAfter");
+        QTest::addColumn<int>("checkedAfter"); // the one music item with a check mark, 0: none
+        QTest::addColumn<bool>("closed");      // the music device was closed
+        const QStringList abc{u"a"_qs, u"b"_qs, u"c"_qs};
+        QTest::newRow("the chosen tune deleted: the choice moves past the end")
+            << abc << u" 2"_qs << true << u"b"_qs << QStringList{u"a"_qs, u"c"_qs} << u" 3"_qs << 3
+            << true;
+        QTest::newRow("a later tune deleted: the chosen one keeps its slot and plays on")
+            << abc << u" 2"_qs << true << u"c"_qs << QStringList{u"a"_qs, u"b"_qs} << u" 2"_qs << 2
+            << false;
+        QTest::newRow("an earlier tune deleted: the choice follows its tune")
+            << abc << u" 3"_qs << true << u"a"_qs << QStringList{u"b"_qs, u"c"_qs} << u" 2"_qs << 2
+            << false;
+        QTest::newRow("the first delete with no tune chosen")
+            << abc << u"0"_qs << false << u"a"_qs << QStringList{u"b"_qs, u"c"_qs} << u" 3"_qs << 3
+            << false;
+        QTest::newRow("letter case counts")
+            << QStringList{u"Spring"_qs, u"spring"_qs} << u" 1"_qs << true << u"spring"_qs
+            << QStringList{u"Spring"_qs} << u" 1"_qs << 1 << false;
+    }
+    void deleting() {
+        QFETCH(QStringList, stored);
+        QFETCH(QString, boom);
+        QFETCH(bool, playing);
+        QFETCH(QString, deleted);
+        QFETCH(QStringList, slotsAfter);
+        QFETCH(QString, boomAfter);
+        QFETCH(int, checkedAfter);
+        QFETCH(bool, closed);
+        setSlots(stored);
+        game_->folder.setBytes(u"Boom.ini"_qs, record(boom));
+        openSettings();
+        QCOMPARE(game_->media.isOpen(), playing);
+        game_->media.clearCommands();
+
+        type(deleted);
+        QVERIFY(!settings().control(u"Command1")->isEnabled());
+        QVERIFY(settings().control(u"Command2")->isEnabled());
+        QTest::mouseClick(settings().control(u"Command2"), Qt::LeftButton);
+
+        checkSlots(slotsAfter);
+        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), record(boomAfter));
+        QCOMPARE(checkedItems(), checkedAfter == 0 ? QList<int>() : QList<int>{checkedAfter});
+        QCOMPARE(game_->media.commands().contains(media::closeCommand()), closed);
+        QCOMPARE(game_->media.isOpen(), playing && !closed);
+        QVERIFY(!settings().control(u"Command2")->isEnabled());
+        QCOMPARE(combo()->text(), deleted); // the delete leaves the text alone
+
+        // The menu's captions follow at the main window's next activation.
+        QTest::mouseClick(settings().control(u"Command4"), Qt::LeftButton);
+        QTRY_COMPARE(game_->operator->()->windows().activeForm(), &main());
+        for (int n = 1; n <= 10; ++n) {
+            QAction* item = main().menuItem(u"mymusic", n);
+            QCOMPARE(item->isVisible(), n <= slotsAfter.size());
+            QCOMPARE(item->text(), n <= slotsAfter.size() ? slotsAfter[n - 1] : QString());
+        }
+    }
+
+    void aTextThatMatchesNoEntryOnlyRepacksTheSlots() {
+        setSlots({u"a"_qs, QString(), u"c"_qs}); // packed no longer, as if edited by hand
+        game_->folder.setBytes(u"Boom.ini"_qs, record(u"0"_qs));
+        openSettings();
+        combo()->setText(u"z"_qs);
+        settings().Command2_Click();
+        checkSlots({u"a"_qs, u"c"_qs});
+        // With no tune chosen, the free slot past the end becomes the choice.
+        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), record(u" 3"_qs));
+    }
+
+    void theNextTuneAddedAfterDeletingTheChosenOneIsTheChosenOne() {
+        setSlots({u"a"_qs, u"b"_qs});
+        game_->folder.setBytes(u"Boom.ini"_qs, record(u" 2"_qs));
+        openSettings();
+        type(u"b"_qs);
+        QTest::mouseClick(settings().control(u"Command2"), Qt::LeftButton);
+        type(u"新曲"_qs);
+        QTest::mouseClick(settings().control(u"Command1"), Qt::LeftButton);
+        checkSlots({u"a"_qs, u"新曲"_qs});
+        QTest::mouseClick(settings().control(u"Command4"), Qt::LeftButton);
+        QTRY_COMPARE(game_->operator->()->windows().activeForm(), &main());
+        QAction* added = main().menuItem(u"mymusic", 2);
+        QVERIFY(added->isVisible() && added->isChecked());
+        QCOMPARE(added->text(), u"新曲"_qs);
+    }
+
+    void addingTakesTheFirstFreeSlotAndTheNameAsTyped() {
+        setSlots({u"Spring"_qs});
+        openSettings();
+        type(u"spring"_qs); // differs in letter case only: a tune of its own
+        QVERIFY(settings().control(u"Command1")->isEnabled());
+        QVERIFY(!settings().control(u"Command2")->isEnabled());
+        QTest::mouseClick(settings().control(u"Command1"), Qt::LeftButton);
+        QCOMPARE(combo()->text(), QString());
+        QVERIFY(!settings().control(u"Command1")->isEnabled());
+        QVERIFY(!settings().control(u"Command2")->isEnabled());
+        type(u"  春天, 的歌 "_qs); // kept with its blanks and comma
+        QTest::mouseClick(settings().control(u"Command1"), Qt::LeftButton);
+        checkSlots({u"Spring"_qs, u"spring"_qs, u"  春天, 的歌 "_qs});
+        QCOMPARE(game_->folder.bytes(u"Data3.ini"_qs), record(u"  春天, 的歌 "_qs));
+    }
+
+    void tenNamesStoredLeaveAddingDisabled() {
+        QStringList ten;
+        for (int n = 1; n <= 10; ++n) {
+            ten.append(QStringLiteral("tune%1").arg(n));
+        }
+        setSlots(ten);
+        openSettings();
+        QCOMPARE(combo()->listCount(), 10);
+        type(u"eleven"_qs);
+        QVERIFY(!settings().control(u"Command1")->isEnabled());
+        QVERIFY(!settings().control(u"Command2")->isEnabled());
+        combo()->setText(QString());
+        type(u"tune7"_qs);
+        QVERIFY(settings().control(u"Command2")->isEnabled());
+    }
+
+    void pickingFromTheListOffersTheDelete() {
+        setSlots({u"a"_qs, u"b"_qs});
+        openSettings();
+        QTest::keyClick(combo(), Qt::Key_Down); // the keyboard's pick
+        QCOMPARE(combo()->text(), u"a"_qs);
+        QVERIFY(!settings().control(u"Command1")->isEnabled());
+        QVERIFY(settings().control(u"Command2")->isEnabled());
+    }
+
+    void theListIsRebuiltWhenTheBoxTakesTheFocus() {
+        setSlots({u"a"_qs});
+        openSettings();
+        QCOMPARE(combo()->listCount(), 1);
+        setSlots({u"a"_qs, u"b"_qs}); // changed behind the window's back
+        settings().control(u"Command4")->setFocus(Qt::TabFocusReason);
+        combo()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(combo()->listCount(), 2);
+        QCOMPARE(combo()->listEntry(1), u"b"_qs);
+    }
+
+    void theNoteTakesTheFrontAndHandsItBack_data() {
+        QTest::addColumn<bool>("byItsButton");
+        QTest::newRow("closed by its button") << true;
+        QTest::newRow("closed by its close box") << false;
+    }
+    void theNoteTakesTheFrontAndHandsItBack() {
+        QFETCH(bool, byItsButton);
+        openSettings();
+        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), record(u"k"_qs));
+        QTest::mouseClick(settings().control(u"Command3"), Qt::LeftButton);
+        QVERIFY(note().isLoaded());
+        QTRY_COMPARE(activeForm(), &note());
+        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), record(u"m"_qs));
+        QVERIFY(settings().isLoaded()); // behind the note
+
+        // With the note open, the main window cannot keep the front: the note comes back.
+        main().window()->activateWindow();
+        QTRY_COMPARE(activeForm(), &note());
+
+        if (byItsButton) {
+            QTest::mouseClick(note().control(u"Command1"), Qt::LeftButton);
+        } else {
+            note().window()->close();
+        }
+        QVERIFY(!note().isLoaded());
+        QTRY_COMPARE(activeForm(), &settings());
+        QTRY_COMPARE(game_->folder.bytes(u"Tood.ini"_qs), record(u"k"_qs));
+
+        // The settings window now stays in front of the main window.
+        main().window()->activateWindow();
+        QTRY_COMPARE(activeForm(), &settings());
+
+        QTest::mouseClick(settings().control(u"Command4"), Qt::LeftButton);
+        QVERIFY(!settings().isLoaded());
+        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), record(QString()));
+    }
+
+    void closingTheMainWindowWithTheNoteOpenLeavesNoWindow() {
+        openSettings();
+        QTest::mouseClick(settings().control(u"Command3"), Qt::LeftButton);
+        QTRY_COMPARE(activeForm(), &note());
+        main().window()->close();
+        for (int n = 1; n <= 9; ++n) {
+            QVERIFY2(!game_->operator->()->form(n).isLoaded(), qPrintable(QString::number(n)));
+        }
+        QTRY_VERIFY(game_->ended);
+    }
+
+    void aSlotFileRemovedWhileOpenIsRepairedByTheHandlerThatReadsIt() {
+        setSlots({u"a"_qs});
+        openSettings();
+        game_->folder.remove(u"Data6.ini"_qs);
+        QTest::keyClick(combo(), 'x'); // the change handler reads every slot
+        QVERIFY(game_->operator->()->form9().isLoaded());
+        for (int n = 1; n <= 8; ++n) {
+            QVERIFY(!game_->operator->()->form(n).isLoaded());
+        }
+        QCOMPARE(game_->folder.bytes(u"Data6.ini"_qs), record(QString()));
+        QCOMPARE(game_->folder.bytes(u"Data1.ini"_qs), record(QString()));
+        // Unloading the settings window on the way wrote the empty flag.
+        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), record(QString()));
+    }
+
+private:
+    app::Program& program() { return **game_; }
+    windows::Form1& main() { return program().form1(); }
+    windows::Form5& settings() { return program().form5(); }
+    windows::Form6& note() { return program().form6(); }
+    framework::Form* activeForm() { return program().windows().activeForm(); }
+    framework::ComboBox* combo() { return settings().control<framework::ComboBox>(u"Combo1"); }
+
+    void setSlots(const QStringList& names) {
+        for (int n = 1; n <= 10; ++n) {
+            game_->folder.setBytes(QStringLiteral("Data%1.ini").arg(n),
+                                   record(n <= names.size() ? names[n - 1] : QString()));
+        }
+    }
+    void checkSlots(const QStringList& names) {
+        for (int n = 1; n <= 10; ++n) {
+            const QString file = QStringLiteral("Data%1.ini").arg(n);
+            QVERIFY2(game_->folder.bytes(file) ==
+                         record(n <= names.size() ? names[n - 1] : QString()),
+                     qPrintable(file + u": "_qs +
+                                QString::fromLatin1(game_->folder.bytes(file).toHex(' '))));
+        }
+    }
+    QList<int> checkedItems() {
+        QList<int> checked;
+        for (int n = 1; n <= 10; ++n) {
+            if (main().menuItem(u"mymusic", n)->isChecked()) {
+                checked.append(n);
+            }
+        }
+        return checked;
+    }
+    void openSettings() {
+        game_->start();
+        main().menuItem(u"sheding")->trigger();
+        QVERIFY(settings().isLoaded());
+        QTRY_COMPARE(activeForm(), &settings());
+        QCOMPARE(QApplication::focusWidget(), combo());
+    }
+    // Types into the combo box as the player does, key by key, over whatever it held.
+    void type(const QString& text) {
+        combo()->setFocus(Qt::MouseFocusReason);
+        combo()->lineEdit()->selectAll();
+        for (const QChar character : text) {
+            // Chinese characters too, as an input method hands them over.
+            QTest::sendKeyEvent(QTest::Click, combo(), Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+        QCOMPARE(combo()->text(), text);
+    }
+
+    std::unique_ptr<testing::TestProgram> game_;
+};
+
+QTEST_MAIN(MusicSettingsTest)
+#include "music_settings_guitest.moc"
