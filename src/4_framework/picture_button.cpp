@@ -1,6 +1,7 @@
 #include "picture_button.h"
 
 #include "key_codes.h"
+#include "pictures.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -28,7 +29,7 @@ void PictureButton::setFaceColour(const QColor& colour) {
 }
 
 QSize PictureButton::sizeHint() const {
-    return picture_.size() + QSize(2 * kBorder, 2 * kBorder);
+    return roomOf(picture_) + QSize(2 * kBorder, 2 * kBorder);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -45,8 +46,9 @@ void PictureButton::paintEvent(QPaintEvent*) {
     const QRect face = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
     painter.setClipRect(face);
     const int captionHeight = text().isEmpty() ? 0 : fontMetrics().height();
-    const int blockHeight = picture_.height() + captionHeight;
-    QPoint origin((width() - picture_.width()) / 2, (height() - blockHeight) / 2);
+    const QSize room = roomOf(picture_);
+    const int blockHeight = room.height() + captionHeight;
+    QPoint origin((width() - room.width()) / 2, (height() - blockHeight) / 2);
     if (isDown()) {
         origin += QPoint(1, 1);
     }
@@ -59,7 +61,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     if (captionHeight > 0) {
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        QPalette::ButtonText));
-        const QRect captionBox(0, origin.y() + picture_.height(), width(), captionHeight);
+        const QRect captionBox(0, origin.y() + room.height(), width(), captionHeight);
         painter.drawText(captionBox, Qt::AlignHCenter | Qt::AlignTop, text());
     }
     if (hasFocus()) {

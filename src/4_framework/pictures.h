@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace quorndel::framework {
+
+// A picture of the game, by its path among the compiled-in pictures ("Form1/Command1.jpg"). On a
+// screen of more than one device pixel to the point, the drawing made at twice the size
+// ("Form1/Command1@2x.jpg") is taken where there is one: it takes the same room as the plain
+// one, with twice the detail. The game's layout is the same at every ratio.
+QPixmap loadPicture(const QString& path);
+
+// The room a picture takes on the window, in the window's own units.
+inline QSize roomOf(const QPixmap& picture) {
+    return picture.deviceIndependentSize().toSize();
+}
+
+} // namespace quorndel::framework
