@@ -18,7 +18,7 @@ namespace quorndel::media {
 
 struct FluidSynthOptions {
     // The first of these that exists and loads is used: Debian's choice of General MIDI
-    // soundfont (the largest one installed), else the two it usually chooses from.
+    // soundfont (the best one installed, by its ranking), else the two it usually chooses from.
     QStringList soundfonts = defaultSoundfonts();
     // Tried in order until one starts: the sound servers a desktop offers (PipeWire desktops
     // also serve PulseAudio clients), then the sound card itself.

@@ -3,7 +3,7 @@
 //
 // Samples are made in one place, render(), under one lock, whether the audio output's thread
 // or a test pulls them. A play request of the game is carried out there too, between two blocks
-// of samples: the piece restarts on the very next sample, and the player is replaced only while
+// of samples: the piece restarts with the next block, and the player is replaced only while
 // nothing renders, which libfluidsynth requires.
 //
 // Each play gets a fresh player. A finished player of libfluidsynth 2.3 does not start again
