@@ -1,0 +1,204 @@
+// The main window's background music through its real menu, buttons and timer, with a recording
+// music device: what the game tells the device, what it writes to Boom.ini (byte for byte) and
+// which music item carries the check mark.
+
+#include "form1.h"
+#include "form5_music_settings.h"
+#include "form9_error.h"
+#include "media_commands.h"
+#include "program.h"
+#include "support/test_program.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTest>
+#include <memory>
+
+using namespace quorndel;
+
+class MusicTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { game_ = std::make_unique<testing::TestProgram>(); }
+    void cleanup() { game_.reset(); }
+
+    void choosingATuneSavesItChecksItAloneAndPlaysItFromTheStart() {
+        game_->start();
+        chooseFromMenu(2);
+        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), QByteArray::fromHex("2220 32 220D0A"));
+        QCOMPARE(checkedItems(), QList<int>{2});
+        QCOMPARE(game_->media.commands().mid(0, 2),
+                 (QStringList{media::closeCommand(),
+                              media::openCommand(game_->folder.path(), u"欢乐颂"_qs)}));
+        QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
+
+        // Another choice stops the first tune, and only the new item keeps the check mark.
+        game_->media.clearCommands();
+        chooseFromMenu(3);
+        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), QByteArray::fromHex("2220 33 220D0A"));
+        QCOMPARE(checkedItems(), QList<int>{3});
+        QCOMPARE(game_->media.commands().mid(0, 2),
+                 (QStringList{media::closeCommand(),
+                              media::openCommand(game_->folder.path(), u"小星星"_qs)}));
+        QVERIFY(main().music().musicOn());
+    }
+
+    void theHeaderItemChangesNothing() {
+        game_->folder.setBytes(u"Boom.ini"_qs, "\" 1\"\r\n");
+        game_->start();
+        game_->media.clearCommands();
+        const QByteArray before = game_->folder.bytes(u"Boom.ini"_qs);
+        main().menuItem(u"mymusic", 0)->trigger();
+        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), before);
+        QCOMPARE(checkedItems(), QList<int>{1});
+        QVERIFY(!main().menuItem(u"mymusic", 0)->isChecked());
+        QVERIFY(game_->media.commands().filter(u"OPEN"_qs).isEmpty());
+        QVERIFY(!game_->media.commands().contains(media::closeCommand()));
+    }
+
+    void aTuneWhoseFileIsMissingCanBeChosenAndStaysSilent() {
+        game_->start();
+        game_->media.setOpenSucceeds(false); // as for a name with no file in Music
+        chooseFromMenu(1);
+        QCOMPARE(checkedItems(), QList<int>{1});
+        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), QByteArray("\" 1\"\r\n"));
+        QVERIFY(main().music().musicOn());
+        // The loop asks, finds nothing open, and plays nothing.
+        QTRY_VERIFY(game_->media.commands().contains(media::statusCommand()));
+        QVERIFY(!game_->media.commands().contains(media::playCommand()));
+    }
+
+    void muteStopsTheMusicAndKeepsTheChoice() {
+        game_->folder.setBytes(u"Boom.ini"_qs, "\" 3\"\r\n");
+        game_->start();
+        QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
+        QTest::mouseClick(main().control(u"Command8"), Qt::LeftButton);
+        QVERIFY(!main().music().musicOn());
+        QVERIFY(!game_->media.isOpen());
+        QCOMPARE(game_->media.commands().last(), media::closeCommand());
+        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), QByteArray("\" 3\"\r\n"));
+        QCOMPARE(checkedItems(), QList<int>{3});
+        // The loop no longer even asks.
+        game_->media.clearCommands();
+        QTest::qWait(300); // more than two ticks: checking that nothing is sent
+        QCOMPARE(game_->media.commands(), QStringList());
+
+        // Music on reopens the saved choice, which starts from its beginning at the next tick.
+        QTest::mouseClick(main().control(u"Command7"), Qt::LeftButton);
+        QCOMPARE(game_->media.commands().first(),
+                 media::openCommand(game_->folder.path(), u"小星星"_qs));
+        QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
+    }
+
+    void musicOnWithNoTuneChosenReadsNoSlot() {
+        game_->start();
+        game_->folder.remove(u"Data5.ini"_qs); // would be a store error if it were read
+        QTest::mouseClick(main().control(u"Command7"), Qt::LeftButton);
+        QVERIFY(main().isLoaded());
+        QVERIFY(!game_->operator->()->form9().isLoaded());
+        QVERIFY(!main().music().musicOn());
+        QVERIFY(game_->media.commands().filter(u"OPEN"_qs).isEmpty());
+    }
+
+    void theLoopPlaysOnlyWhatHasStopped_data() {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("stopped") << u"stopped"_qs << true;
+        QTest::newRow("in capitals") << u"STOPPED"_qs << true;
+        QTest::newRow("playing") << u"playing"_qs << false;
+        QTest::newRow("still loading") << u"not ready"_qs << false;
+    }
+    void theLoopPlaysOnlyWhatHasStopped() {
+        QFETCH(QString, reply);
+        QFETCH(bool, plays);
+        game_->media.setStatusReply(reply);
+        game_->folder.setBytes(u"Boom.ini"_qs, "\" 1\"\r\n");
+        game_->start();
+        const int queriesBefore = game_->media.commands().count(media::statusCommand());
+        QTRY_VERIFY(game_->media.commands().count(media::statusCommand()) >= queriesBefore + 2);
+        QCOMPARE(game_->media.commands().contains(media::playCommand()), plays);
+    }
+
+    void quittingEndsAtOnceAndWritesNothing_data() {
+        QTest::addColumn<bool>("fromTheMenu");
+        QTest::newRow("the menu item") << true;
+        QTest::newRow("the exit button") << false;
+    }
+    void quittingEndsAtOnceAndWritesNothing() {
+        QFETCH(bool, fromTheMenu);
+        game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
+        game_->start();
+        main().menuItem(u"sheding")->trigger(); // its unload would write Tood.ini
+        QTRY_COMPARE(game_->folder.bytes(u"Tood.ini"_qs), QByteArray("\"k\"\r\n"));
+        const QMap<QString, QByteArray> before = storeBytes();
+        if (fromTheMenu) {
+            main().menuItem(u"quit")->trigger();
+        } else {
+            QTest::mouseClick(main().control(u"Command6"), Qt::LeftButton);
+        }
+        QVERIFY(game_->ended);
+        QCOMPARE(game_->media.commands().last(), media::closeCommand());
+        QVERIFY(!main().music().musicOn());
+        QCOMPARE(storeBytes(), before);
+    }
+
+    void closingTheMainWindowStopsTheMusicAndClosesTheOthers() {
+        game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
+        game_->start();
+        main().menuItem(u"guanyu")->trigger();
+        main().menuItem(u"sheding")->trigger();
+        main().window()->close();
+        QVERIFY(!game_->media.isOpen());
+        QVERIFY(!main().music().musicOn());
+        for (int n = 1; n <= 9; ++n) {
+            QVERIFY(!game_->operator->()->form(n).isLoaded());
+        }
+        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), QByteArray("\"\"\r\n"));
+        QTRY_VERIFY(game_->ended);
+    }
+
+    void aHiddenItemKeepsItsCheckMarkUntilItsSlotIsFilled() {
+        // As left by deleting the chosen tune: the choice is the free slot past the list.
+        game_->folder.setBytes(u"Boom.ini"_qs, "\" 4\"\r\n");
+        game_->start();
+        QAction* fourth = main().menuItem(u"mymusic", 4);
+        QVERIFY(fourth->isChecked());
+        QVERIFY(!fourth->isVisible());
+        game_->folder.setBytes(u"Data4.ini"_qs, "\"new\"\r\n");
+        main().Form_Activate();
+        QVERIFY(fourth->isVisible() && fourth->isChecked());
+        QCOMPARE(fourth->text(), u"new"_qs);
+    }
+
+private:
+    windows::Form1& main() { return (*game_)->form1(); }
+
+    void chooseFromMenu(int slot) {
+        QAction* item = main().menuItem(u"mymusic", slot);
+        QVERIFY(item->isVisible());
+        item->trigger();
+    }
+    QList<int> checkedItems() {
+        QList<int> checked;
+        for (int n = 0; n <= 10; ++n) {
+            if (main().menuItem(u"mymusic", n)->isChecked()) {
+                checked.append(n);
+            }
+        }
+        return checked;
+    }
+    QMap<QString, QByteArray> storeBytes() {
+        QMap<QString, QByteArray> files;
+        for (const QString& name :
+             QDir(game_->folder.path() + u"/Store"_qs).entryList(QDir::Files)) {
+            files.insert(name, game_->folder.bytes(name));
+        }
+        return files;
+    }
+
+    std::unique_ptr<testing::TestProgram> game_;
+};
+
+QTEST_MAIN(MusicTest)
+#include "music_guitest.moc"
