@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@ namespace {
 
 const ControlRow& control(std::string_view name) {
     const ControlRow* found = form1Layout().find(name);
-    EXPECT_NE(found, nullptr) << name;
+    if (found == nullptr) {
+        // Stops the test here, reported as a failure naming the control.
+        throw std::runtime_error("no control " + std::string(name));
+    }
     return *found;
 }
 

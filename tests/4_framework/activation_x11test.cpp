@@ -1,5 +1,6 @@
 // Which window ends in front, on a real X server: the re-show rule and how it settles.
 
+#include "4_framework/screen_placement.h"
 #include "client_area.h"
 #include "form1.h"
 #include "form2_help.h"
@@ -8,9 +9,11 @@
 #include "support/test_program.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 using namespace quorndel;
 
@@ -33,6 +36,28 @@ QPoint centreOf(framework::Form& form) {
     return form.window()->clientArea()->rect().center();
 }
 
+// Clicks a control of a loaded window; false when the window has no such control.
+bool click(framework::Form& form, QStringView name) {
+    QWidget* control = form.isLoaded() ? form.control(name) : nullptr;
+    if (control == nullptr) {
+        qWarning() << "no control" << name << "on" << form.name();
+        return false;
+    }
+    QTest::mouseClick(control, Qt::LeftButton);
+    return true;
+}
+
+// Chooses an enabled item of a window's menu; false when there is no such item.
+bool trigger(framework::Form& form, QStringView item) {
+    QAction* action = form.isLoaded() ? form.menuItem(item) : nullptr;
+    if (action == nullptr || !action->isEnabled()) {
+        qWarning() << "no enabled menu item" << item << "on" << form.name();
+        return false;
+    }
+    action->trigger();
+    return true;
+}
+
 } // namespace
 
 class ActivationTest : public QObject {
@@ -48,8 +73,12 @@ private slots:
 
     void secondaryWindowIsPlacedByTheRuleWhenLoaded() {
         windows::Form2& help = (*program_)->form2();
-        QTest::mouseClick(form1_->control(u"Command5"), Qt::LeftButton);
+        QVERIFY(click(*form1_, u"Command5"));
         QVERIFY(QTest::qWaitForWindowExposed(help.window()));
+        testing::waitUntilPlacedByTheRule(help.window());
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect frame = help.window()->frameGeometry();
         QCOMPARE(frame.x(), qRound((screen.width() - frame.width()) / 2.0));
@@ -58,9 +87,9 @@ private slots:
 
     void rulesOpenedFromTheHelpLauncherEndsShownInFrontAndActive() {
         app::Program& program = **program_;
-        QTest::mouseClick(form1_->control(u"Command5"), Qt::LeftButton);
+        QVERIFY(click(*form1_, u"Command5"));
         QTRY_COMPARE(activeForm(), &asForm(program.form2()));
-        QTest::mouseClick(program.form2().control(u"Command1"), Qt::LeftButton);
+        QVERIFY(click(program.form2(), u"Command1"));
         QTRY_COMPARE(activeForm(), &asForm(program.form3()));
         settle();
         QCOMPARE(activeForm(), &asForm(program.form3()));
@@ -70,10 +99,10 @@ private slots:
 
     void activatingTheMainWindowBringsAShownSecondaryWindowBack() {
         app::Program& program = **program_;
-        form1_->menuItem(u"gametext")->trigger();
+        QVERIFY(trigger(*form1_, u"gametext"));
         QTRY_COMPARE(activeForm(), &asForm(program.form3()));
         program.form3().window()->move(40, 30); // the player dragged it aside
-        form1_->window()->activateWindow();
+        QVERIFY(activateMainWindow());
         QTRY_VERIFY(showsOnScreen(program.form3(), centreOf(program.form3())));
         settle();
         QCOMPARE(activeForm(), &asForm(program.form3()));
@@ -82,9 +111,9 @@ private slots:
 
     void twoScenesShownTogetherSettleWithTheChosenOneInFront() {
         app::Program& program = **program_;
-        form1_->menuItem(u"mRedBlue")->trigger();
+        QVERIFY(trigger(*form1_, u"mRedBlue"));
         QTRY_COMPARE(activeForm(), &asForm(program.form8()));
-        form1_->menuItem(u"mGreen")->trigger();
+        QVERIFY(trigger(*form1_, u"mGreen"));
         QTRY_COMPARE(activeForm(), &asForm(program.form7())); // just opened: in front of the room
         settle();
         QCOMPARE(activeForm(), &asForm(program.form7()));
@@ -94,7 +123,7 @@ private slots:
         settle();
         QCOMPARE(activeForm(), &asForm(program.form8()));
 
-        form1_->window()->activateWindow(); // and then the main window
+        QVERIFY(activateMainWindow()); // and then the main window
         QTRY_COMPARE(activeForm(), &asForm(program.form8()));
         settle();
         QCOMPARE(activeForm(), &asForm(program.form8()));
@@ -115,15 +144,34 @@ private:
     framework::Form* activeForm() const { return (*program_)->windows().activeForm(); }
     static framework::Form& asForm(framework::Form& form) { return form; }
 
+    // Makes the main window active, as the player's click on it does, and waits until the game
+    // has seen it become active: whatever the re-show rule does next answers that.
+    bool activateMainWindow() {
+        const QWindow* main = form1_->window()->windowHandle();
+        bool seen = false;
+        const auto connection = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                                        [&seen, main](QWindow* window) { seen |= window == main; });
+        form1_->window()->activateWindow();
+        const bool activated = QTest::qWaitFor([&seen] { return seen; }, 10000);
+        disconnect(connection);
+        return activated;
+    }
+
     // Waits until no window of the game changes its activation for a while, and fails if the
     // windows keep taking the front from each other.
     void settle() {
+        // That nothing changes any more can only be watched for a spell, not polled for: this
+        // spell is the one wait here that does not end on a change. The windows get as many
+        // spells as they need, within the deadline, to settle down.
+        constexpr int kQuietSpellMs = 700;
         int changes = 0;
         const auto connection =
             connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [&changes] { ++changes; });
-        QTest::qWait(300);
-        changes = 0;
-        QTest::qWait(700);
+        const QDeadlineTimer deadline(20000);
+        do {
+            changes = 0;
+            QTest::qWait(kQuietSpellMs);
+        } while (changes != 0 && !deadline.hasExpired());
         disconnect(connection);
         QCOMPARE(changes, 0);
     }

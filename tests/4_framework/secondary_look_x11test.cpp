@@ -40,15 +40,19 @@ private slots:
         for (int number : {2, 3, 4, 5, 6, 9}) {
             framework::Form* form = &program.form(number);
             program.windows().open(*form);
+            QVERIFY(form->isLoaded());
             framework::ClientArea* client = form->window()->clientArea();
             QVERIFY(QTest::qWaitForWindowExposed(form->window()));
-            QTest::qWait(150);
             const QImage picture =
                 client->picture().toImage().convertToFormat(QImage::Format_RGB32);
             QVERIFY(picture.width() > client->width() && picture.height() > client->height());
-            const QImage shown = onScreen(client, QRect(0, 0, 4, 4));
-            QCOMPARE(shown.pixelColor(1, 1), picture.pixelColor(1, 1));
+            // The server draws the window in its own time.
+            QTRY_COMPARE(onScreen(client, QRect(0, 0, 4, 4)).pixelColor(1, 1),
+                         picture.pixelColor(1, 1));
             saveIfAsked(*form);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
             program.windows().close(*form);
         }
     }
@@ -58,11 +62,15 @@ private slots:
         for (int number : {7, 8}) {
             framework::Form* form = &program.form(number);
             program.windows().open(*form);
+            QVERIFY(form->isLoaded());
             QVERIFY(QTest::qWaitForWindowExposed(form->window()));
-            QTest::qWait(150);
             saveIfAsked(*form);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
         }
         QWidget* room = program.form(8).control(u"Image1");
+        QVERIFY(room != nullptr);
         QCOMPARE(room->width(), 690);
         QCOMPARE(program.form(8).window()->clientArea()->width(), 688);
     }
@@ -74,6 +82,11 @@ private:
             return;
         }
         QWidget* window = form.window();
+        // The picture is taken once the server shows what the window draws.
+        framework::ClientArea* client = form.window()->clientArea();
+        const QRect corner(0, 0, 16, 16);
+        QTRY_COMPARE(onScreen(client, corner),
+                     client->grab(corner).toImage().convertToFormat(QImage::Format_RGB32));
         const QRect frame = window->frameGeometry();
         QGuiApplication::primaryScreen()
             ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())

@@ -1,5 +1,7 @@
 // The main window on a real X server: where it is placed and what it shows.
 
+#include "4_framework/screen_placement.h"
+#include "client_area.h"
 #include "colours.h"
 #include "form1.h"
 #include "form_window.h"
@@ -22,12 +24,21 @@ private slots:
         program_ = std::make_unique<testing::TestProgram>();
         program_->start();
         window_ = (*program_)->form1().window();
+        QVERIFY(window_ != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(window_));
-        QTest::qWait(200); // let the server finish drawing
+        // The server draws in its own time: wait until the screen shows the board as it draws
+        // itself.
+        const QImage own =
+            window_->clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTRY_COMPARE(grabClientArea(), own);
     }
     void cleanup() { program_.reset(); }
 
     void windowIsPlacedCentredWithAThirdOfTheFreeHeightAbove() {
+        testing::waitUntilPlacedByTheRule(window_);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect frame = window_->frameGeometry();
         QCOMPARE(frame.x(), qRound((screen.width() - frame.width()) / 2.0));
@@ -61,7 +72,7 @@ private slots:
 
 private:
     QImage grabClientArea() const {
-        QWidget* client = window_->findChild<QWidget*>(QStringLiteral("clientArea"));
+        const QWidget* client = window_->clientArea();
         const QPoint origin = client->mapToGlobal(QPoint(0, 0));
         return QGuiApplication::primaryScreen()
             ->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())

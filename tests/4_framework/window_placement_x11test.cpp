@@ -1,0 +1,148 @@
+// Where each window comes up on a real X server, every time it is loaded: the placement rule for
+// its real outer size, frame and title bar included. On a desktop that frames windows, only the
+// first window of each kind is placed before its frame is known; every later one must still end
+// where its frame puts it, not where its bare client area would go.
+
+#include "4_framework/screen_placement.h"
+#include "client_area.h"
+#include "form1.h"
+#include "form2_help.h"
+#include "form3_rules.h"
+#include "form4_about.h"
+#include "form7_form8_scenes.h"
+#include "support/test_program.h"
+
+#include <QAction>
+#include <QTest>
+
+using namespace quorndel;
+
+namespace {
+
+// The screen shows the window's client area where the toolkit believes it stands: the geometry
+// the test reads is the one on the screen, not only the one last asked for.
+bool clientAreaShowsOnScreen(framework::Form& form) {
+    framework::ClientArea* client = form.window()->clientArea();
+    const QRect corner(0, 0, 24, 24);
+    const QImage own = client->grab(corner).toImage();
+    const QPoint global = client->mapToGlobal(corner.topLeft());
+    const QImage shown =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, global.x(), global.y(), corner.width(), corner.height())
+            .toImage()
+            .convertToFormat(own.format());
+    return shown == own;
+}
+
+} // namespace
+
+class WindowPlacementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        program_ = std::make_unique<testing::TestProgram>();
+        program_->start();
+    }
+    void cleanup() { program_.reset(); }
+
+    void windowsOpenedOneAfterAnotherArePlacedForTheirRealOuterSize() {
+        app::Program& program = **program_;
+        QVERIFY(trigger(u"gametext")); // the first secondary window: the rules
+        QVERIFY2(placedByTheRule(program.form3()), whereItStands(program.form3()));
+        QVERIFY(click(program.form1(), u"Command5")); // the second: the help launcher
+        QVERIFY2(placedByTheRule(program.form2()), whereItStands(program.form2()));
+        QVERIFY(trigger(u"guanyu")); // the third: About
+        QVERIFY2(placedByTheRule(program.form4()), whereItStands(program.form4()));
+        QVERIFY(trigger(u"mRedBlue")); // and a scene
+        QVERIFY2(placedByTheRule(program.form8()), whereItStands(program.form8()));
+    }
+
+    void aSceneClosedAndOpenedAgainIsPlacedByTheRuleAgain() {
+        app::Program& program = **program_;
+        QVERIFY(trigger(u"mGreen"));
+        QVERIFY2(placedByTheRule(program.form7()), whereItStands(program.form7()));
+        program.form7().window()->move(40, 30); // the player drags it aside
+        QTRY_COMPARE(program.form7().window()->pos(), QPoint(40, 30));
+
+        QVERIFY(click(program.form7(), u"Command1")); // on to the room; the jungle closes
+        QVERIFY(!program.form7().isLoaded());
+        QVERIFY2(placedByTheRule(program.form8()), whereItStands(program.form8()));
+        QVERIFY(click(program.form8(), u"Command1")); // back to the jungle, loaded afresh
+        QVERIFY(!program.form8().isLoaded());
+        QVERIFY2(placedByTheRule(program.form7()), whereItStands(program.form7()));
+
+        QVERIFY(click(program.form7(), u"Command2")); // closed by its own button
+        QVERIFY(!program.form7().isLoaded());
+        QVERIFY(trigger(u"mGreen"));
+        QVERIFY2(placedByTheRule(program.form7()), whereItStands(program.form7()));
+    }
+
+private:
+    // Chooses an enabled item of the main window's menu; false when there is no such item.
+    bool trigger(QStringView item) {
+        framework::Form& board = (*program_)->form1();
+        QAction* action = board.isLoaded() ? board.menuItem(item) : nullptr;
+        if (action == nullptr || !action->isEnabled()) {
+            qWarning() << "no enabled menu item" << item;
+            return false;
+        }
+        action->trigger();
+        return true;
+    }
+
+    // Clicks a control of a loaded window; false when the window has no such control.
+    static bool click(framework::Form& form, QStringView name) {
+        QWidget* control = form.isLoaded() ? form.control(name) : nullptr;
+        if (control == nullptr) {
+            qWarning() << "no control" << name << "on" << form.name();
+            return false;
+        }
+        QTest::mouseClick(control, Qt::LeftButton);
+        return true;
+    }
+
+    // Waits until the window is active, its frame is known and it stands where the rule puts it
+    // for its real outer size, on the screen as well as for the toolkit.
+    static bool placedByTheRule(framework::Form& form) {
+        return QTest::qWaitFor(
+            [&form] {
+                if (!form.isLoaded() || !form.window()->isActiveWindow()) {
+                    return false;
+                }
+                const QWidget* window = form.window();
+                const QRect frame = window->frameGeometry();
+                const bool frameKnown =
+                    !testing::desktopFramesWindows() || frame.top() < window->geometry().top();
+                return frameKnown && frame.topLeft() == testing::byThePlacementRule(frame.size()) &&
+                       clientAreaShowsOnScreen(form);
+            },
+            10000);
+    }
+
+    static QByteArray whereItStands(framework::Form& form) {
+        if (!form.isLoaded()) {
+            return form.name().toUtf8() + " is not loaded";
+        }
+        const QRect frame = form.window()->frameGeometry();
+        const QPoint rule = testing::byThePlacementRule(frame.size());
+        return QStringLiteral("%1: frame at %2,%3 of %4x%5 around a client area at %6,%7; the "
+                              "rule puts it at %8,%9; %10")
+            .arg(form.name())
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(form.window()->geometry().x())
+            .arg(form.window()->geometry().y())
+            .arg(rule.x())
+            .arg(rule.y())
+            .arg(form.window()->isActiveWindow() ? u"active"_qs : u"not active"_qs)
+            .toUtf8();
+    }
+
+    std::unique_ptr<testing::TestProgram> program_;
+};
+
+QTEST_MAIN(WindowPlacementTest)
+#include "window_placement_x11test.moc"
