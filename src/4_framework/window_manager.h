@@ -40,6 +40,16 @@ class Form;
 // just opened it), that window keeps the front. So a window just opened ends in front of its
 // opener, the main window never ends in front of a shown secondary window, and two windows with
 // the rule never take the front from each other.
+//
+// Which windows have the rule is a setting of each window's table (layout::Reshow). The music
+// settings window decides each time, from its flag file, and calls reshow() itself; its note
+// window has the rule. The two settle like any others: with the note open the settings window
+// has handed over the front, so the main window's activation brings the note back (the settings
+// window behind it); a click on the settings window makes it the active one and the note stays
+// behind until the settings window is left for the main window, when both come back, the
+// settings window on top. When the main window closes while the note is open, the note does not
+// open the settings window again (Form::isUnloading() tells it the main window is on its way
+// out), so the game ends with no window left, shown or hidden.
 class WindowManager : public QObject {
     Q_OBJECT
 public:
