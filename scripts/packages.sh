@@ -1,5 +1,5 @@
 # Debian packages the game needs, and a helper that installs the missing ones.
-# Sourced by scripts/run and scripts/test.
+# Sourced by scripts/run, scripts/test and scripts/package.
 
 BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
@@ -17,6 +17,14 @@ TEST_PACKAGES=(
   python3-gi gir1.2-atspi-2.0 at-spi2-core dbus xdotool
   clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils sox
+  desktop-file-utils appstream
+)
+
+# What making the Debian package needs beyond the build: dpkg-shlibdeps (with file) to work out
+# the libraries it depends on, and lintian to check it.
+PACKAGE_PACKAGES=(
+  "${BUILD_PACKAGES[@]}"
+  dpkg-dev file lintian
 )
 
 # Installs whatever of the given packages is not installed yet; does nothing when all are.

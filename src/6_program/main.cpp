@@ -1,6 +1,7 @@
 #include "fonts.h"
 #include "gbk_text.h"
 #include "program.h"
+#include "program_folder_choice.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,7 +22,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     quorndel::framework::installFontSubstitutes();
-    quorndel::app::Program program({.programFolder = QCoreApplication::applicationDirPath()});
+    quorndel::app::Program program({.programFolder = quorndel::app::chooseProgramFolder()});
     if (!program.start()) {
         return 1; // the player has been told why
     }

@@ -1,0 +1,72 @@
+#include "program_folder_choice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace quorndel::app {
+namespace {
+
+const QString storeName = QStringLiteral("Store");
+const QString musicName = QStringLiteral("Music");
+
+// Copies the files of `shipped` into a new folder `target`, made whole in a staging folder beside
+// it and then renamed into place. Does nothing when `target` exists already: it is the player's.
+void seedFolder(const QString& shipped, const QString& target) {
+    if (QFileInfo::exists(target)) {
+        return;
+    }
+    const QFileInfo targetInfo(target);
+    QTemporaryDir staging(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
+                          QStringLiteral("-XXXXXX"));
+    if (!staging.isValid()) {
+        return;
+    }
+    const QDir from(shipped);
+    for (const QString& name : from.entryList(QDir::Files | QDir::Hidden)) {
+        const QString copy = staging.filePath(name);
+        if (!QFile::copy(from.filePath(name), copy)) {
+            return; // the staging folder goes; the next start tries again
+        }
+        // The shipped files may be read-only; the player's copies are the player's to change.
+        QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ReadOwner |
+                                        QFileDevice::WriteOwner);
+    }
+    // A start running at the same moment may have put its folder in place first; then it stays.
+    if (QDir().rename(staging.path(), target)) {
+        staging.setAutoRemove(false);
+    }
+}
+
+} // namespace
+
+QString chooseProgramFolder(const QString& programDir, const QString& sharedDataDir,
+                            const QString& dataHome) {
+    if (QFileInfo(QDir(programDir).filePath(storeName)).isDir()) {
+        return programDir;
+    }
+    if (dataHome.isEmpty()) {
+        return programDir; // no data folder known: the game names the Store it cannot use
+    }
+    const QString folder = QDir(dataHome).filePath(QLatin1String(applicationId));
+    if (!QDir().mkpath(folder)) {
+        return folder;
+    }
+    const QDir shared(sharedDataDir);
+    for (const QString& name : {storeName, musicName}) {
+        seedFolder(shared.filePath(name), QDir(folder).filePath(name));
+    }
+    return folder;
+}
+
+QString chooseProgramFolder() {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return chooseProgramFolder(
+        programDir, QDir::cleanPath(programDir + QStringLiteral("/../share/quorndel")),
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+} // namespace quorndel::app

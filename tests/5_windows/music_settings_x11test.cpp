@@ -1,0 +1,136 @@
+// The music list managed the way a player does it, on a real X server where the desktop decides
+// which window is active: three tunes added in the music settings, one chosen from the main
+// window's menu, another deleted; the slot files, Boom.ini, the menu's captions and check marks
+// and the music device agree at every step.
+
+#include "combo_box.h"
+#include "form1.h"
+#include "form5_music_settings.h"
+#include "form_window.h"
+#include "media_commands.h"
+#include "program.h"
+#include "support/test_program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QStringEncoder>
+#include <QTest>
+#include <memory>
+
+using namespace quorndel;
+
+namespace {
+
+QByteArray record(const QString& text) {
+    QStringEncoder gbk("GBK");
+    return '"' + QByteArray(gbk.encode(text)) + "\"\r\n";
+}
+
+} // namespace
+
+class MusicListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        game_ = std::make_unique<testing::TestProgram>();
+        for (int n = 1; n <= 10; ++n) {
+            game_->folder.setBytes(QStringLiteral("Data%1.ini").arg(n), record(QString()));
+        }
+        game_->start();
+    }
+    void cleanup() { game_.reset(); }
+
+    void addChooseAndDelete() {
+        openSettings();
+        for (const QString& name : {u"春天"_qs, u"summer"_qs, u"秋天"_qs}) {
+            add(name);
+        }
+        closeSettings();
+        checkMenu({u"春天"_qs, u"summer"_qs, u"秋天"_qs});
+
+        main().menuItem(u"mymusic", 3)->trigger();
+        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), record(u" 3"_qs));
+        QCOMPARE(checkedItems(), QList<int>{3});
+        QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
+        QCOMPARE(game_->media.commands().filter(u"OPEN"_qs).last(),
+                 media::openCommand(game_->folder.path(), u"秋天"_qs));
+
+        // Deleting the first tune moves the chosen one to slot 2, and it plays on.
+        openSettings();
+        game_->media.clearCommands();
+        type(u"春天"_qs);
+        QVERIFY(settings().control(u"Command2")->isEnabled());
+        QTest::mouseClick(settings().control(u"Command2"), Qt::LeftButton);
+        QCOMPARE(game_->folder.bytes(u"Data1.ini"_qs), record(u"summer"_qs));
+        QCOMPARE(game_->folder.bytes(u"Data2.ini"_qs), record(u"秋天"_qs));
+        QCOMPARE(game_->folder.bytes(u"Data3.ini"_qs), record(QString()));
+        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), record(u" 2"_qs));
+        QCOMPARE(checkedItems(), QList<int>{2});
+        QVERIFY(!game_->media.commands().contains(media::closeCommand()));
+        QVERIFY(game_->media.isOpen());
+        closeSettings();
+        checkMenu({u"summer"_qs, u"秋天"_qs});
+        QCOMPARE(checkedItems(), QList<int>{2});
+    }
+
+private:
+    app::Program& program() { return **game_; }
+    windows::Form1& main() { return program().form1(); }
+    windows::Form5& settings() { return program().form5(); }
+    framework::ComboBox* combo() { return settings().control<framework::ComboBox>(u"Combo1"); }
+
+    void openSettings() {
+        main().menuItem(u"sheding")->trigger();
+        QVERIFY(settings().isLoaded());
+        QTRY_COMPARE(program().windows().activeForm(), &settings());
+        QTRY_COMPARE(game_->folder.bytes(u"Tood.ini"_qs), record(u"k"_qs));
+        QTRY_COMPARE(QApplication::focusWidget(), combo());
+    }
+    void closeSettings() {
+        QTest::mouseClick(settings().control(u"Command4"), Qt::LeftButton);
+        QVERIFY(!settings().isLoaded());
+        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), record(QString()));
+        // The main window takes the front and reads the slots into its menu.
+        QTRY_COMPARE(program().windows().activeForm(), &main());
+    }
+    void type(const QString& text) {
+        combo()->lineEdit()->selectAll();
+        for (const QChar character : text) {
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                QString(character), Qt::NoModifier);
+        }
+        QCOMPARE(combo()->text(), text);
+    }
+    void add(const QString& name) {
+        type(name);
+        QVERIFY(settings().control(u"Command1")->isEnabled());
+        QTest::mouseClick(settings().control(u"Command1"), Qt::LeftButton);
+        QCOMPARE(combo()->text(), QString());
+        // Back into the box, as a player clicks it, for the next name.
+        QTest::mouseClick(combo()->lineEdit(), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), combo());
+    }
+    void checkMenu(const QStringList& names) {
+        for (int n = 1; n <= 10; ++n) {
+            QAction* item = main().menuItem(u"mymusic", n);
+            QCOMPARE(item->isVisible(), n <= names.size());
+            QCOMPARE(item->text(), n <= names.size() ? names[n - 1] : QString());
+        }
+    }
+    QList<int> checkedItems() {
+        QList<int> checked;
+        for (int n = 0; n <= 10; ++n) {
+            if (main().menuItem(u"mymusic", n)->isChecked()) {
+                checked.append(n);
+            }
+        }
+        return checked;
+    }
+
+    std::unique_ptr<testing::TestProgram> game_;
+};
+
+QTEST_MAIN(MusicListTest)
+#include "music_settings_x11test.moc"

@@ -1,0 +1,127 @@
+// Where the settings live: beside the program when a Store stands there, else in the player's own
+// folder, filled once from the shared data of the installation and then left to the player.
+
+#include "program_folder_choice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace quorndel;
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+} // namespace
+
+class ProgramFolderChoiceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        root_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(root_->isValid());
+        programDir_ = root_->filePath(u"bin"_qs);
+        shared_ = root_->filePath(u"share/quorndel"_qs);
+        dataHome_ = root_->filePath(u"data"_qs);
+        QVERIFY(QDir().mkpath(programDir_));
+        QVERIFY(QDir().mkpath(dataHome_));
+        // The shared data as a package installs it: the game's own files, read-only.
+        const QDir dist(QStringLiteral(QUORNDEL_SOURCE_DIR "/dist"));
+        for (const QString& folder : {u"Store"_qs, u"Music"_qs}) {
+            const QStringList names = QDir(dist.filePath(folder)).entryList(QDir::Files);
+            QVERIFY(!names.isEmpty());
+            QVERIFY(QDir().mkpath(shared_ + u'/' + folder));
+            for (const QString& name : names) {
+                const QString copy = shared_ + u'/' + folder + u'/' + name;
+                QVERIFY(QFile::copy(dist.filePath(folder + u'/' + name), copy));
+                QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadGroup |
+                                                        QFile::ReadOther));
+            }
+        }
+    }
+
+    void aStoreBesideTheProgramKeepsThePortableLayout() {
+        QVERIFY(QDir(programDir_).mkdir(u"Store"_qs));
+        QCOMPARE(app::chooseProgramFolder(programDir_, shared_, dataHome_), programDir_);
+        QCOMPARE(filesIn(dataHome_), QStringList()); // no folder of the player's made
+    }
+
+    void anInstalledProgramFillsThePlayersFolderFromTheSharedData() {
+        const QString chosen = app::chooseProgramFolder(programDir_, shared_, dataHome_);
+        QCOMPARE(chosen, dataHome_ + u"/org.quorndel.Quorndel"_qs);
+        QCOMPARE(filesIn(chosen), (QStringList{u"Music"_qs, u"Store"_qs})); // nothing staged left
+        for (const QString& folder : {u"Store"_qs, u"Music"_qs}) {
+            const QString shipped = shared_ + u'/' + folder;
+            QCOMPARE(filesIn(chosen + u'/' + folder), filesIn(shipped));
+            for (const QString& name : filesIn(shipped)) {
+                const QString copy = chosen + u'/' + folder + u'/' + name;
+                QCOMPARE(bytesOf(copy), bytesOf(shipped + u'/' + name));
+                QVERIFY2(QFile::permissions(copy).testFlag(QFile::WriteOwner), qPrintable(copy));
+            }
+        }
+    }
+
+    void aLaterStartLeavesThePlayersFilesAsTheyAre() {
+        const QString chosen = app::chooseProgramFolder(programDir_, shared_, dataHome_);
+        const QString changed = chosen + u"/Store/Data5.ini"_qs;
+        const QByteArray named = QByteArray::fromHex("22CED2B5C4B8E8220D0A"); // "我的歌" in GBK
+        write(changed, named);
+        const QString removedStore = chosen + u"/Store/Tood.ini"_qs;
+        QVERIFY(QFile::remove(removedStore));
+        const QStringList tunes = filesIn(chosen + u"/Music"_qs);
+        QVERIFY(QFile::remove(chosen + u"/Music/"_qs + tunes.first()));
+
+        QCOMPARE(app::chooseProgramFolder(programDir_, shared_, dataHome_), chosen);
+        QCOMPARE(bytesOf(changed), named);
+        QVERIFY(!QFile::exists(removedStore)); // the game repairs its settings itself
+        QCOMPARE(filesIn(chosen + u"/Music"_qs), tunes.mid(1));
+    }
+
+    void aFolderThePlayerRemovedWholeIsFilledAgain() {
+        const QString chosen = app::chooseProgramFolder(programDir_, shared_, dataHome_);
+        const QString changed = chosen + u"/Store/Boom.ini"_qs;
+        write(changed, "\"2\"\r\n");
+        QVERIFY(QDir(chosen + u"/Music"_qs).removeRecursively());
+
+        app::chooseProgramFolder(programDir_, shared_, dataHome_);
+        QCOMPARE(filesIn(chosen + u"/Music"_qs), filesIn(shared_ + u"/Music"_qs));
+        QCOMPARE(bytesOf(changed), QByteArray("\"2\"\r\n"));
+    }
+
+    void aPlayersFolderThatCannotBeMadeIsStillNamed() {
+        const QString blocked = root_->filePath(u"file"_qs);
+        write(blocked, "not a folder");
+        const QString chosen = app::chooseProgramFolder(programDir_, shared_, blocked);
+        QCOMPARE(chosen, blocked + u"/org.quorndel.Quorndel"_qs);
+        QCOMPARE(bytesOf(blocked), QByteArray("not a folder"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> root_; // a fresh one for each test
+    QString programDir_;
+    QString shared_;
+    QString dataHome_;
+};
+
+QTEST_GUILESS_MAIN(ProgramFolderChoiceTest)
+#include "program_folder_choice_guitest.moc"
