@@ -46,7 +46,7 @@ private slots:
         QVERIFY(QDir().mkpath(programDir_));
         QVERIFY(QDir().mkpath(dataHome_));
         // The shared data as a package installs it: the game's own files, read-only.
-        const QDir dist(QStringLiteral(QUORNDEL_SOURCE_DIR "/dist"));
+        const QDir dist(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../dist"));
         for (const QString& folder : {u"Store"_qs, u"Music"_qs}) {
             const QStringList names = QDir(dist.filePath(folder)).entryList(QDir::Files);
             QVERIFY(!names.isEmpty());

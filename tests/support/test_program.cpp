@@ -15,7 +15,8 @@ TestProgramFolder::TestProgramFolder() {
     QDir root(folder_.path());
     root.mkdir(u"Store"_qs);
     root.mkdir(u"Music"_qs);
-    const QDir shipped(QStringLiteral(QUORNDEL_SOURCE_DIR "/dist/Store"));
+    // The tests folder stands beside the folder of what ships with the game.
+    const QDir shipped(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../dist/Store"));
     for (const QString& name : shipped.entryList(QDir::Files)) {
         QFile::copy(shipped.filePath(name), store(name));
     }
