@@ -16,21 +16,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTest>
 #include <memory>
 
 using namespace quorndel;
 
-namespace {
-
-// A settings file holding one text: quote, the text in GBK, quote, CR LF.
-QByteArray record(const QString& text) {
-    QStringEncoder gbk("GBK");
-    return '"' + QByteArray(gbk.encode(text)) + "\"\r\n";
-}
-
-} // namespace
+using testing::storeRecord;
 
 class MusicSettingsTest : public QObject {
     Q_OBJECT
@@ -75,7 +66,7 @@ private slots:
         QFETCH(int, checkedAfter);
         QFETCH(bool, closed);
         setSlots(stored);
-        game_->folder.setBytes(u"Boom.ini"_qs, record(boom));
+        game_->folder.setBytes(u"Boom.ini"_qs, storeRecord(boom));
         openSettings();
         QCOMPARE(game_->media.isOpen(), playing);
         game_->media.clearCommands();
@@ -86,7 +77,7 @@ private slots:
         QTest::mouseClick(settings().control(u"Command2"), Qt::LeftButton);
 
         checkSlots(slotsAfter);
-        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), record(boomAfter));
+        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), storeRecord(boomAfter));
         QCOMPARE(checkedItems(), checkedAfter == 0 ? QList<int>() : QList<int>{checkedAfter});
         QCOMPARE(game_->media.commands().contains(media::closeCommand()), closed);
         QCOMPARE(game_->media.isOpen(), playing && !closed);
@@ -105,18 +96,18 @@ private slots:
 
     void aTextThatMatchesNoEntryOnlyRepacksTheSlots() {
         setSlots({u"a"_qs, QString(), u"c"_qs}); // packed no longer, as if edited by hand
-        game_->folder.setBytes(u"Boom.ini"_qs, record(u"0"_qs));
+        game_->folder.setBytes(u"Boom.ini"_qs, storeRecord(u"0"_qs));
         openSettings();
         combo()->setText(u"z"_qs);
         settings().Command2_Click();
         checkSlots({u"a"_qs, u"c"_qs});
         // With no tune chosen, the free slot past the end becomes the choice.
-        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), record(u" 3"_qs));
+        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), storeRecord(u" 3"_qs));
     }
 
     void theNextTuneAddedAfterDeletingTheChosenOneIsTheChosenOne() {
         setSlots({u"a"_qs, u"b"_qs});
-        game_->folder.setBytes(u"Boom.ini"_qs, record(u" 2"_qs));
+        game_->folder.setBytes(u"Boom.ini"_qs, storeRecord(u" 2"_qs));
         openSettings();
         type(u"b"_qs);
         QTest::mouseClick(settings().control(u"Command2"), Qt::LeftButton);
@@ -143,7 +134,7 @@ private slots:
         type(u"  春天, 的歌 "_qs); // kept with its blanks and comma
         QTest::mouseClick(settings().control(u"Command1"), Qt::LeftButton);
         checkSlots({u"Spring"_qs, u"spring"_qs, u"  春天, 的歌 "_qs});
-        QCOMPARE(game_->folder.bytes(u"Data3.ini"_qs), record(u"  春天, 的歌 "_qs));
+        QCOMPARE(game_->folder.bytes(u"Data3.ini"_qs), storeRecord(u"  春天, 的歌 "_qs));
     }
 
     void tenNamesStoredLeaveAddingDisabled() {
@@ -190,11 +181,11 @@ private slots:
     void theNoteTakesTheFrontAndHandsItBack() {
         QFETCH(bool, byItsButton);
         openSettings();
-        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), record(u"k"_qs));
+        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"k"_qs));
         QTest::mouseClick(settings().control(u"Command3"), Qt::LeftButton);
         QVERIFY(note().isLoaded());
         QTRY_COMPARE(activeForm(), &note());
-        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), record(u"m"_qs));
+        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"m"_qs));
         QVERIFY(settings().isLoaded()); // behind the note
 
         // With the note open, the main window cannot keep the front: the note comes back.
@@ -208,7 +199,7 @@ private slots:
         }
         QVERIFY(!note().isLoaded());
         QTRY_COMPARE(activeForm(), &settings());
-        QTRY_COMPARE(game_->folder.bytes(u"Tood.ini"_qs), record(u"k"_qs));
+        QTRY_COMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"k"_qs));
 
         // The settings window now stays in front of the main window.
         main().window()->activateWindow();
@@ -216,7 +207,7 @@ private slots:
 
         QTest::mouseClick(settings().control(u"Command4"), Qt::LeftButton);
         QVERIFY(!settings().isLoaded());
-        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), record(QString()));
+        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
     }
 
     void closingTheMainWindowWithTheNoteOpenLeavesNoWindow() {
@@ -239,10 +230,10 @@ private slots:
         for (int n = 1; n <= 8; ++n) {
             QVERIFY(!game_->operator->()->form(n).isLoaded());
         }
-        QCOMPARE(game_->folder.bytes(u"Data6.ini"_qs), record(QString()));
-        QCOMPARE(game_->folder.bytes(u"Data1.ini"_qs), record(QString()));
+        QCOMPARE(game_->folder.bytes(u"Data6.ini"_qs), storeRecord(QString()));
+        QCOMPARE(game_->folder.bytes(u"Data1.ini"_qs), storeRecord(QString()));
         // Unloading the settings window on the way wrote the empty flag.
-        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), record(QString()));
+        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
     }
 
 private:
@@ -256,27 +247,19 @@ private:
     void setSlots(const QStringList& names) {
         for (int n = 1; n <= 10; ++n) {
             game_->folder.setBytes(QStringLiteral("Data%1.ini").arg(n),
-                                   record(n <= names.size() ? names[n - 1] : QString()));
+                                   storeRecord(n <= names.size() ? names[n - 1] : QString()));
         }
     }
     void checkSlots(const QStringList& names) {
         for (int n = 1; n <= 10; ++n) {
             const QString file = QStringLiteral("Data%1.ini").arg(n);
             QVERIFY2(game_->folder.bytes(file) ==
-                         record(n <= names.size() ? names[n - 1] : QString()),
+                         storeRecord(n <= names.size() ? names[n - 1] : QString()),
                      qPrintable(file + u": "_qs +
                                 QString::fromLatin1(game_->folder.bytes(file).toHex(' '))));
         }
     }
-    QList<int> checkedItems() {
-        QList<int> checked;
-        for (int n = 1; n <= 10; ++n) {
-            if (main().menuItem(u"mymusic", n)->isChecked()) {
-                checked.append(n);
-            }
-        }
-        return checked;
-    }
+    QList<int> checkedItems() { return testing::checkedMusicItems(main()); }
     void openSettings() {
         game_->start();
         main().menuItem(u"sheding")->trigger();

@@ -14,20 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QStringEncoder>
 #include <QTest>
 #include <memory>
 
 using namespace quorndel;
 
-namespace {
-
-QByteArray record(const QString& text) {
-    QStringEncoder gbk("GBK");
-    return '"' + QByteArray(gbk.encode(text)) + "\"\r\n";
-}
-
-} // namespace
+using testing::storeRecord;
 
 class MusicListTest : public QObject {
     Q_OBJECT
@@ -36,7 +28,7 @@ private slots:
     void init() {
         game_ = std::make_unique<testing::TestProgram>();
         for (int n = 1; n <= 10; ++n) {
-            game_->folder.setBytes(QStringLiteral("Data%1.ini").arg(n), record(QString()));
+            game_->folder.setBytes(QStringLiteral("Data%1.ini").arg(n), storeRecord(QString()));
         }
         game_->start();
     }
@@ -51,7 +43,7 @@ private slots:
         checkMenu({u"春天"_qs, u"summer"_qs, u"秋天"_qs});
 
         main().menuItem(u"mymusic", 3)->trigger();
-        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), record(u" 3"_qs));
+        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), storeRecord(u" 3"_qs));
         QCOMPARE(checkedItems(), QList<int>{3});
         QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
         QCOMPARE(game_->media.commands().filter(u"OPEN"_qs).last(),
@@ -63,10 +55,10 @@ private slots:
         type(u"春天"_qs);
         QVERIFY(settings().control(u"Command2")->isEnabled());
         QTest::mouseClick(settings().control(u"Command2"), Qt::LeftButton);
-        QCOMPARE(game_->folder.bytes(u"Data1.ini"_qs), record(u"summer"_qs));
-        QCOMPARE(game_->folder.bytes(u"Data2.ini"_qs), record(u"秋天"_qs));
-        QCOMPARE(game_->folder.bytes(u"Data3.ini"_qs), record(QString()));
-        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), record(u" 2"_qs));
+        QCOMPARE(game_->folder.bytes(u"Data1.ini"_qs), storeRecord(u"summer"_qs));
+        QCOMPARE(game_->folder.bytes(u"Data2.ini"_qs), storeRecord(u"秋天"_qs));
+        QCOMPARE(game_->folder.bytes(u"Data3.ini"_qs), storeRecord(QString()));
+        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), storeRecord(u" 2"_qs));
         QCOMPARE(checkedItems(), QList<int>{2});
         QVERIFY(!game_->media.commands().contains(media::closeCommand()));
         QVERIFY(game_->media.isOpen());
@@ -85,13 +77,13 @@ private:
         main().menuItem(u"sheding")->trigger();
         QVERIFY(settings().isLoaded());
         QTRY_COMPARE(program().windows().activeForm(), &settings());
-        QTRY_COMPARE(game_->folder.bytes(u"Tood.ini"_qs), record(u"k"_qs));
+        QTRY_COMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"k"_qs));
         QTRY_COMPARE(QApplication::focusWidget(), combo());
     }
     void closeSettings() {
         QTest::mouseClick(settings().control(u"Command4"), Qt::LeftButton);
         QVERIFY(!settings().isLoaded());
-        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), record(QString()));
+        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
         // The main window takes the front and reads the slots into its menu.
         QTRY_COMPARE(program().windows().activeForm(), &main());
     }
@@ -119,15 +111,7 @@ private:
             QCOMPARE(item->text(), n <= names.size() ? names[n - 1] : QString());
         }
     }
-    QList<int> checkedItems() {
-        QList<int> checked;
-        for (int n = 0; n <= 10; ++n) {
-            if (main().menuItem(u"mymusic", n)->isChecked()) {
-                checked.append(n);
-            }
-        }
-        return checked;
-    }
+    QList<int> checkedItems() { return testing::checkedMusicItems(main()); }
 
     std::unique_ptr<testing::TestProgram> game_;
 };

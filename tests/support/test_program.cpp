@@ -5,8 +5,10 @@
 #include "form9_error.h"
 #include "form_window.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTest>
 
 namespace quorndel::testing {
@@ -36,6 +38,21 @@ void TestProgramFolder::setBytes(const QString& file, const QByteArray& bytes) c
 
 void TestProgramFolder::remove(const QString& file) const {
     QFile::remove(store(file));
+}
+
+QByteArray storeRecord(const QString& text) {
+    QStringEncoder gbk("GBK");
+    return '"' + QByteArray(gbk.encode(text)) + "\"\r\n";
+}
+
+QList<int> checkedMusicItems(windows::Form1& board) {
+    QList<int> checked;
+    for (int n = 0; n <= 10; ++n) {
+        if (board.menuItem(u"mymusic", n)->isChecked()) {
+            checked.append(n);
+        }
+    }
+    return checked;
 }
 
 TestProgram::TestProgram(game::RandomSource* random) {

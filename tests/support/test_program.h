@@ -4,10 +4,16 @@
 #include "program.h"
 #include "recording_media_device.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+
+namespace quorndel::windows {
+class Form1;
+}
 
 namespace quorndel::testing {
 
@@ -36,6 +42,13 @@ public:
 private:
     QTemporaryDir folder_;
 };
+
+// A settings file holding one text, as the game writes it: a double quote, the text in GBK, a
+// double quote, CR LF.
+QByteArray storeRecord(const QString& text);
+
+// The numbers of the main window's music items (0 to 10) that carry a check mark.
+QList<int> checkedMusicItems(windows::Form1& board);
 
 // A whole game program for one test: real windows in a program folder of the test's own, with
 // the desktop's link opening and the music device replaced by recording stand-ins and the end of

@@ -179,15 +179,7 @@ private:
         QVERIFY(item->isVisible());
         item->trigger();
     }
-    QList<int> checkedItems() {
-        QList<int> checked;
-        for (int n = 0; n <= 10; ++n) {
-            if (main().menuItem(u"mymusic", n)->isChecked()) {
-                checked.append(n);
-            }
-        }
-        return checked;
-    }
+    QList<int> checkedItems() { return testing::checkedMusicItems(main()); }
     QMap<QString, QByteArray> storeBytes() {
         QMap<QString, QByteArray> files;
         for (const QString& name :
