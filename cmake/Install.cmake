@@ -86,8 +86,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The Chinese fonts the windows are drawn with, and a General MIDI soundfont for the music.
+# The Chinese fonts the windows are drawn with, a General MIDI soundfont for the music, and the
+# synthesizer and sound-server libraries the music device loads by name when a tune is first
+# opened (they are not linked, so the library scan cannot find them).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-arphic-uming, fonts-arphic-ukai, timgm6mb-soundfont | fluid-soundfont-gm")
+    "fonts-arphic-uming, fonts-arphic-ukai, timgm6mb-soundfont | fluid-soundfont-gm, libfluidsynth3, libpulse0")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -5,7 +5,7 @@ BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   fonts-arphic-uming fonts-arphic-ukai
-  libfluidsynth-dev timgm6mb-soundfont
+  libfluidsynth-dev libpulse-dev timgm6mb-soundfont
 )
 
 TEST_PACKAGES=(

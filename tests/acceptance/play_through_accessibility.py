@@ -22,23 +22,17 @@ import collections
 import itertools
 import os
 import re
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
-import time
-import traceback
 
-TITLE = "Quorndel V1.3 Tumbo版"
-APPLICATION = "quorndel"
-BUTTONS = ["开始", "确定", "取消", "答案", "帮助", "退出", "音乐", "静音"]
-DIGIT_BOXES = ["第一位数字", "第二位数字", "第三位数字", "第四位数字"]
-HISTORY = "记录板"
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+
+from game_session import (  # noqa: E402 - after the line above
+    BUTTONS, DIGIT_BOXES, HISTORY, MENU_BAR, Desktop, Failure, missing_tools, not_yet, run_test,
+    say, start_game, wait_until, walk)
+
 WIN_MESSAGES = ["你真聪明！", "答案就是："]
 LOSS_MESSAGES = ["Game Over", "答案是："]
 COUNT_MESSAGES = ["你已猜了", "次"]
-MENU_BAR = ["游戏(G)", "设置(T)", "操作(O)", "帮助(H)", "迷宫(M)"]
 # Menu items and the shortcut a screen reader announces with each.
 MENU_SHORTCUTS = {
     "游戏(G)": [("新游戏(N)", "Ctrl+N"), ("答案(A)", "Ctrl+A"), ("退出(Q)", "Ctrl+Q")],
@@ -48,31 +42,9 @@ GUESSES_PER_GAME = 9
 # The three ways to score a guess from the keyboard, taken in turn.
 CHECK_KEYS = ["space", "Return", "ctrl+y"]
 
-STEP_TIMEOUT = 15.0  # seconds for the board to answer one key (an AddressSanitizer build is slow)
-START_TIMEOUT = 60.0  # seconds for the game to show up on the accessibility bus
 WHOLE_RUN_TIMEOUT = 240  # seconds for everything; a hang ends the test instead of blocking ctest
 
 ENTRY = re.compile(r"(\d{4}) (\d)A(\d)B ")
-
-
-class Failure(Exception):
-    """The game did something wrong, or could not be read: the test fails at once."""
-
-
-class NotYet(Exception):
-    """What the board shows now is not (yet) what is waited for."""
-
-
-def not_yet(message):
-    raise NotYet(message)
-
-
-# The game's process while it plays: every wait stops at once if it ends.
-watched_game = None
-
-
-def say(message):
-    print(message, flush=True)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -119,254 +91,21 @@ def next_guess(candidates):
 
 
 # ---------------------------------------------------------------------------------------------
-# The desktop: an X server and a session bus of the test's own
-
-
-class Desktop:
-    def __init__(self):
-        self.processes = []  # (name, Popen), ended in reverse order
-        self.folder = tempfile.mkdtemp(prefix="quorndel-a11y-")
-        self.env = dict(os.environ)
-
-    def start(self):
-        runtime = os.path.join(self.folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        self.env["XDG_RUNTIME_DIR"] = runtime
-        self.env["GSETTINGS_BACKEND"] = "memory"
-        for inherited in ("AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "SESSION_MANAGER",
-                          "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
-            self.env.pop(inherited, None)
-
-        # Xvfb picks a free display number and writes it to the pipe.
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
-             "tcp"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.folder, "xvfb.log"), "wb"), start_new_session=True)
-        self.processes.append(("Xvfb", xvfb))
-        os.close(write_end)
-        display = read_line(read_end, xvfb, "Xvfb to report its display number")
-        self.env["DISPLAY"] = ":" + display
-        say(f"X server Xvfb on display :{display}")
-
-        read_end, write_end = os.pipe()
-        bus = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.folder, "dbus.log"), "wb"), env=self.env,
-            start_new_session=True)
-        self.processes.append(("dbus-daemon", bus))
-        os.close(write_end)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(read_end, bus,
-                                                         "dbus-daemon to report its address")
-        say("D-Bus session bus started; the accessibility bus starts from it on demand")
-        # The AT-SPI library reads these when it first connects.
-        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR",
-                     "GSETTINGS_BACKEND"):
-            os.environ[name] = self.env[name]
-        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-
-    def launch(self, name, argv, env):
-        log = open(os.path.join(self.folder, name + ".log"), "wb")
-        process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log,
-                                   stderr=subprocess.STDOUT, start_new_session=True)
-        self.processes.append((name, process))
-        return process
-
-    def log(self, name):
-        path = os.path.join(self.folder, name + ".log")
-        if not os.path.exists(path):
-            return ""
-        with open(path, "rb") as file:
-            return file.read().decode("utf-8", "replace")
-
-    def stop(self):
-        # Each process was started as the leader of a process group of its own; the bus's group
-        # holds the accessibility bus it launched on demand.
-        for name, process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
-            # Anything the process left in its group goes with it.
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-        shutil.rmtree(self.folder, ignore_errors=True)
-
-
-def read_line(fd, process, what):
-    deadline = time.monotonic() + 20
-    data = b""
-    os.set_blocking(fd, False)
-    while not data.endswith(b"\n"):
-        try:
-            chunk = os.read(fd, 256)
-            if chunk:
-                data += chunk
-                continue
-        except BlockingIOError:
-            pass
-        if process.poll() is not None:
-            raise Failure(f"waited for {what}, but it ended with status {process.returncode}")
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(0.02)
-    os.close(fd)
-    return data.decode().strip()
-
-
-# ---------------------------------------------------------------------------------------------
-# Reading the game through AT-SPI
-
-
-def wait_until(what, probe, timeout=STEP_TIMEOUT):
-    """Polls probe() until it returns a true value, which it returns; fails after timeout, telling
-    what it waited for and what it saw last (a probe raises NotYet to tell that)."""
-    deadline = time.monotonic() + timeout
-    last = None
-    while True:
-        if watched_game is not None and watched_game.poll() is not None:
-            raise Failure(f"the game ended with status {watched_game.returncode} while waiting "
-                          f"for {what}")
-        try:
-            result = probe()
-            if result:
-                return result
-        except NotYet as state:
-            last = str(state)
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}"
-                          + (f" (last seen: {last})" if last else ""))
-        time.sleep(0.05)
-
-
-class Board:
-    """The main window as AT-SPI shows it."""
-
-    def __init__(self, Atspi, window):
-        self.Atspi = Atspi
-        self.window = window
-        self.buttons = {}
-        self.boxes = {}
-        self.labels = []
-        self.menu_bar = None
-        for node in walk(window):
-            role = node.get_role()
-            name = node.get_name()
-            if role == Atspi.Role.PUSH_BUTTON and name in BUTTONS:
-                self.add_unique(self.buttons, name, node, "button")
-            elif role in (Atspi.Role.TEXT, Atspi.Role.ENTRY) and (
-                    name in DIGIT_BOXES or name == HISTORY):
-                self.add_unique(self.boxes, name, node, "text box")
-            elif role == Atspi.Role.LABEL:
-                self.labels.append(node)
-            elif role == Atspi.Role.MENU_BAR:
-                self.menu_bar = node
-        missing = [name for name in BUTTONS if name not in self.buttons]
-        missing += [name for name in DIGIT_BOXES + [HISTORY] if name not in self.boxes]
-        if missing:
-            raise Failure("controls not found by role and accessible name: " + ", ".join(missing))
-        if self.menu_bar is None:
-            raise Failure("the window has no menu bar in the accessibility tree")
-
-    @staticmethod
-    def add_unique(found, name, node, kind):
-        if name in found:
-            raise Failure(f"two {kind}es are named {name!r}")
-        found[name] = node
-
-    def has(self, node, state):
-        return node.get_state_set().contains(state)
-
-    def focused(self, node):
-        return self.has(node, self.Atspi.StateType.FOCUSED)
-
-    def sensitive(self, node):
-        return self.has(node, self.Atspi.StateType.SENSITIVE)
-
-    def showing(self, node):
-        return self.has(node, self.Atspi.StateType.SHOWING)
-
-    def editable(self, node):
-        return (self.has(node, self.Atspi.StateType.EDITABLE)
-                and not self.has(node, self.Atspi.StateType.READ_ONLY))
-
-    def text(self, name):
-        node = self.boxes[name]
-        count = self.Atspi.Text.get_character_count(node)
-        return self.Atspi.Text.get_text(node, 0, count)
-
-    def focus_owner(self):
-        """The name of the one button or box that has the focus, or None."""
-        owners = [name for name, node in {**self.buttons, **self.boxes}.items()
-                  if self.focused(node)]
-        if len(owners) > 1:
-            raise NotYet("several controls claim the focus: " + ", ".join(owners))
-        return owners[0] if owners else None
-
-    def shown_messages(self):
-        """The names of the labels that show, in tree order."""
-        return [label.get_name() for label in self.labels if self.showing(label)]
-
-
-def walk(node):
-    yield node
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is not None:
-            yield from walk(child)
-
-
-def find_application(Atspi, pid):
-    desktop = Atspi.get_desktop(0)
-    for index in range(desktop.get_child_count()):
-        application = desktop.get_child_at_index(index)
-        if application is not None and application.get_name() == APPLICATION:
-            if application.get_process_id() != pid:
-                raise Failure(f"an application named {APPLICATION!r} is on the bus, but it is "
-                              f"process {application.get_process_id()}, not the game ({pid})")
-            return application
-    return None
-
-
-def find_window(application):
-    windows = [application.get_child_at_index(i) for i in range(application.get_child_count())]
-    named = [w for w in windows if w is not None and w.get_name() == TITLE]
-    return named[0] if named else None
-
-
-# ---------------------------------------------------------------------------------------------
 # The play
 
 
 class Player:
-    def __init__(self, desktop, board, game, throw_the_game):
-        self.desktop = desktop
-        self.throw_the_game = throw_the_game
-        self.board = board
+    def __init__(self, game, throw_the_game):
         self.game = game
+        self.throw_the_game = throw_the_game
+        self.board = game.board
         self.history = []  # (guess, (right in place, right elsewhere))
-        self.key_count = 0
 
     def press(self, key):
-        if self.game.poll() is not None:
-            raise Failure(f"the game ended (status {self.game.returncode}) before key {key!r}")
-        subprocess.run(["xdotool", "key", key], env=self.desktop.env, check=True, timeout=10)
-        self.key_count += 1
+        self.game.press(key)
 
     def expect_focus(self, name, after):
-        wait_until(f"the focus on {name!r} after {after}",
-                   lambda: self.board.focus_owner() == name
-                   or not_yet(f"focus on {self.board.focus_owner()!r}"))
+        self.game.expect_focus(name, after)
 
     def check_menu(self):
         Atspi = self.board.Atspi
@@ -393,13 +132,7 @@ class Player:
             + ", ".join(f"{n} {s}" for e in MENU_SHORTCUTS.values() for n, s in e))
 
     def menu_item(self, menu_title, name):
-        Atspi = self.board.Atspi
-        bar = self.board.menu_bar
-        menu = bar.get_child_at_index(MENU_BAR.index(menu_title))
-        for node in walk(menu):
-            if node.get_role() == Atspi.Role.MENU_ITEM and node.get_name() == name:
-                return node
-        raise Failure(f"menu item {name!r} not found under {menu_title}")
+        return self.board.menu_item(menu_title, name)
 
     def check_before_the_first_game(self):
         b = self.board
@@ -589,61 +322,22 @@ class Player:
             if b.text(name) != "":
                 raise Failure(f"box {name!r} still holds {b.text(name)!r} after {what}")
 
-    def quit(self):
-        self.press("ctrl+q")
-        try:
-            self.game.wait(timeout=STEP_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            raise Failure("the game did not end after Ctrl+Q (退出)") from None
-        say(f"Ctrl+Q ended the game (status {self.game.returncode})")
-
 
 # ---------------------------------------------------------------------------------------------
 
 
 def run(game_binary, throw_the_game, desktop):
-    global watched_game
     desktop.start()
-    import gi  # after the bus exists: the library connects on first use
-
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi
-
-    # Bring up the accessibility bus and its registry before the game starts, as a screen reader
-    # that is already running would.
-    Atspi.get_desktop(0).get_child_count()
-
-    env = dict(desktop.env)
-    env["QT_QPA_PLATFORM"] = "xcb"
-    # The game is the one under test, not its allocations at exit.
-    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
-    game = desktop.launch("game", [game_binary], env)
-    watched_game = game
-    say(f"started the game {game_binary} (process {game.pid})")
-
-    application = wait_until(f"application {APPLICATION!r} on the accessibility bus",
-                             lambda: find_application(Atspi, game.pid), START_TIMEOUT)
-    # Read every property live from the game rather than from a cache fed by events.
-    application.set_cache_mask(Atspi.Cache.NONE)
-    window = wait_until(f"window {TITLE!r} of {APPLICATION!r}",
-                        lambda: find_window(application), START_TIMEOUT)
-    if window.get_role() != Atspi.Role.FRAME:
-        raise Failure(f"window {TITLE!r} has role {window.get_role_name()!r}, expected 'frame'")
-    wait_until(f"window {TITLE!r} active", lambda: window.get_state_set().contains(
-        Atspi.StateType.ACTIVE), START_TIMEOUT)
-    say(f"found application {APPLICATION!r} and its frame {TITLE!r}, active")
-
-    board = Board(Atspi, window)
+    game = start_game(desktop, [game_binary])
     say("found by role and name: buttons " + " ".join(BUTTONS) + "; boxes "
         + " ".join(DIGIT_BOXES) + " " + HISTORY)
-    player = Player(desktop, board, game, throw_the_game)
+    player = Player(game, throw_the_game)
     player.check_menu()
     player.check_before_the_first_game()
     player.start_game()
     outcome = player.play()
-    watched_game = None  # from here on the game is meant to end
-    player.quit()
-    say(f"{player.key_count} key presses; the game was {outcome} and read correctly")
+    game.quit()
+    say(f"{game.key_count} key presses; the game was {outcome} and read correctly")
 
 
 def main():
@@ -654,32 +348,11 @@ def main():
         print("usage: play_through_accessibility.py [--lose] PATH/TO/quorndel", file=sys.stderr)
         return 2
     game_binary = os.path.abspath(arguments[0])
-    for tool in ("Xvfb", "dbus-daemon", "xdotool"):
-        if shutil.which(tool) is None:
-            print(f"FAIL: {tool} is not installed", file=sys.stderr)
-            return 1
-
-    def out_of_time(signum, frame):
-        raise Failure(f"the whole run took longer than {WHOLE_RUN_TIMEOUT} s")
-
-    signal.signal(signal.SIGALRM, out_of_time)
-    signal.alarm(WHOLE_RUN_TIMEOUT)
-    desktop = Desktop()
-    try:
-        run(game_binary, throw_the_game, desktop)
-    except Exception as failure:  # noqa: BLE001 - every way of failing is reported the same way
-        if not isinstance(failure, Failure):
-            traceback.print_exc()
-        print(f"FAIL: {failure}", file=sys.stderr)
-        output = desktop.log("game")
-        if output:
-            print("--- the game's output ---\n" + output[-4000:], file=sys.stderr)
+    if missing_tools(["Xvfb", "dbus-daemon", "xdotool"]):
         return 1
-    finally:
-        signal.alarm(0)
-        desktop.stop()
-    say("PASS")
-    return 0
+    desktop = Desktop()
+    return run_test(lambda: run(game_binary, throw_the_game, desktop), desktop,
+                    WHOLE_RUN_TIMEOUT)
 
 
 if __name__ == "__main__":

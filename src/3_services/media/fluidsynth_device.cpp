@@ -6,8 +6,11 @@
 #include "playback_state.h"
 #include "synth_renderer.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace quorndel::media {
@@ -64,9 +67,25 @@ struct FluidSynthDevice::Engine {
         renderer.clearPiece();
     }
 
+    // Posts the work of an open to the worker. An open that comes while the program is still
+    // starting (on the thread of its event loop, which has not run yet) waits for the loop: the
+    // synthesizer library and its soundfont then load once the windows are up, instead of
+    // competing with building them. The wait is dropped with the device.
+    void postOpen(std::function<void()> job) {
+        const QCoreApplication* application = QCoreApplication::instance();
+        if (application != nullptr && application->thread() == QThread::currentThread() &&
+            QThread::currentThread()->loopLevel() == 0) {
+            QMetaObject::invokeMethod(
+                &startingUp, [this, job] { worker.post(job); }, Qt::QueuedConnection);
+        } else {
+            worker.post(std::move(job));
+        }
+    }
+
     FluidSynthOptions options;
     PlaybackState state;
     SynthRenderer renderer;
+    QObject startingUp; // the receiver of opens that wait for the event loop
     BackgroundWorker worker;
 };
 
@@ -94,7 +113,7 @@ void FluidSynthDevice::open(const QString& programFolder, const QString& name) {
         return;
     }
     Engine* engine = engine_.get();
-    engine->worker.post([engine, id = *open, midi] { engine->prepare(id, midi); });
+    engine->postOpen([engine, id = *open, midi] { engine->prepare(id, midi); });
 }
 
 void FluidSynthDevice::close() {

@@ -3,8 +3,10 @@
 //
 // The user-interface thread never waits for the synthesizer. Nothing happens before the first
 // open (a game with no tune chosen loads nothing and starts no thread); the first open loads
-// the soundfont on a worker thread, and until it is loaded the mode reads "not ready". The audio
-// output runs only while a piece is open, so music that is switched off costs no processor time.
+// libfluidsynth and the soundfont on a worker thread, and until they are loaded the mode reads
+// "not ready". An open made while the program starts, before its event loop runs, has the
+// worker begin once the loop runs. The audio output runs only while a piece is open, so music
+// that is switched off costs no processor time.
 #pragma once
 
 #include "media_device.h"

@@ -1,5 +1,8 @@
 #include "synth_renderer.h"
 
+#include "fluidsynth_library.h"
+#include "pulse_output.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -12,42 +15,45 @@ constexpr int kSostenutoPedal = 66;
 constexpr int kResetAllControllers = 121;
 
 // The game writes no log, and a missing sound card is not worth a word on the console.
-void silenceLibraryLog() {
+void silenceLibraryLog(const FluidSynthLibrary& fluid) {
     static std::once_flag once;
-    std::call_once(once, [] {
+    std::call_once(once, [&fluid] {
         for (const int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
-            fluid_set_log_function(level, nullptr, nullptr);
+            fluid.fluid_set_log_function(level, nullptr, nullptr);
         }
     });
 }
 
-fluid_settings_t* newSettings() {
-    fluid_settings_t* settings = new_fluid_settings();
+fluid_settings_t* newSettings(const FluidSynthLibrary& fluid) {
+    fluid_settings_t* settings = fluid.new_fluid_settings();
     if (settings == nullptr) {
         return nullptr;
     }
-    fluid_settings_setnum(settings, "synth.sample-rate", SynthRenderer::kSampleRate);
+    fluid.fluid_settings_setnum(settings, "synth.sample-rate", SynthRenderer::kSampleRate);
     // The player's clock is the count of rendered samples, so the piece keeps time with what is
     // heard, and a test that renders offline gets the same timing as the sound card would.
-    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    fluid.fluid_settings_setstr(settings, "player.timing-source", "sample");
     // The player must not reset the synthesizer when a piece ends: a restart sets its own state.
-    fluid_settings_setint(settings, "player.reset-synth", 0);
+    fluid.fluid_settings_setint(settings, "player.reset-synth", 0);
     // Louder than the library's quiet default of 0.2, still background music: the game's tunes
     // peak about 15 dB below full scale, which leaves room for a player's own, fuller pieces.
-    fluid_settings_setnum(settings, "synth.gain", 0.5);
+    fluid.fluid_settings_setnum(settings, "synth.gain", 0.5);
     // Background music needs no pinned memory, and a desktop session may not grant it.
-    fluid_settings_setint(settings, "synth.lock-memory", 0);
-    // Blocks of 1024 samples (23 ms), at most four of them buffered: few wake-ups of the audio
-    // thread, and a restart still heard well within a tick of the game's music timer.
-    fluid_settings_setint(settings, "audio.period-size", 1024);
-    fluid_settings_setint(settings, "audio.periods", 4);
+    fluid.fluid_settings_setint(settings, "synth.lock-memory", 0);
+    // For libfluidsynth's own outputs (the game's PulseAudio output has sizes of its own): blocks
+    // of 1024 samples (23 ms), at most four of them buffered: few wake-ups of the audio thread,
+    // and a restart still heard well within a tick of the game's music timer.
+    fluid.fluid_settings_setint(settings, "audio.period-size", 1024);
+    fluid.fluid_settings_setint(settings, "audio.periods", 4);
     return settings;
 }
 
-bool loadFirstSoundfont(fluid_synth_t* synth, const QStringList& soundfonts) {
+bool loadFirstSoundfont(const FluidSynthLibrary& fluid, fluid_synth_t* synth,
+                        const QStringList& soundfonts) {
     for (const QString& path : soundfonts) {
         if (QFileInfo(path).isFile() &&
-            fluid_synth_sfload(synth, QFile::encodeName(path).constData(), 1) != FLUID_FAILED) {
+            fluid.fluid_synth_sfload(synth, QFile::encodeName(path).constData(), 1) !=
+                FLUID_FAILED) {
             return true;
         }
     }
@@ -63,10 +69,10 @@ SynthRenderer::~SynthRenderer() {
     std::lock_guard lock(renderMutex_);
     deletePlayer();
     if (synth_ != nullptr) {
-        delete_fluid_synth(synth_);
+        fluid_->delete_fluid_synth(synth_);
     }
     if (settings_ != nullptr) {
-        delete_fluid_settings(settings_);
+        fluid_->delete_fluid_settings(settings_);
     }
 }
 
@@ -74,17 +80,21 @@ bool SynthRenderer::loadSynth(const QStringList& soundfonts) {
     if (settings_ != nullptr) {
         return true; // loaded by an earlier open
     }
-    silenceLibraryLog();
-    fluid_settings_t* settings = newSettings();
+    fluid_ = fluidSynthLibrary();
+    if (fluid_ == nullptr) {
+        return false;
+    }
+    silenceLibraryLog(*fluid_);
+    fluid_settings_t* settings = newSettings(*fluid_);
     if (settings == nullptr) {
         return false;
     }
-    fluid_synth_t* synth = new_fluid_synth(settings);
-    if (synth == nullptr || !loadFirstSoundfont(synth, soundfonts)) {
+    fluid_synth_t* synth = fluid_->new_fluid_synth(settings);
+    if (synth == nullptr || !loadFirstSoundfont(*fluid_, synth, soundfonts)) {
         if (synth != nullptr) {
-            delete_fluid_synth(synth);
+            fluid_->delete_fluid_synth(synth);
         }
-        delete_fluid_settings(settings);
+        fluid_->delete_fluid_settings(settings);
         return false;
     }
     std::lock_guard lock(renderMutex_);
@@ -94,15 +104,24 @@ bool SynthRenderer::loadSynth(const QStringList& soundfonts) {
 }
 
 bool SynthRenderer::startAudio(const QStringList& drivers) {
-    if (driver_ != nullptr) {
+    if (driver_ != nullptr || pulse_ != nullptr) {
         return true;
     }
     if (settings_ == nullptr) {
         return false;
     }
     for (const QString& name : drivers) {
-        fluid_settings_setstr(settings_, "audio.driver", name.toUtf8().constData());
-        driver_ = new_fluid_audio_driver2(settings_, &SynthRenderer::renderForDriver, this);
+        if (name == QLatin1String("pulseaudio")) {
+            pulse_ = PulseOutput::start(kSampleRate, [this](int frames, float* left, float* right) {
+                render(frames, left, right);
+            });
+            if (pulse_ != nullptr) {
+                return true;
+            }
+            continue;
+        }
+        fluid_->fluid_settings_setstr(settings_, "audio.driver", name.toUtf8().constData());
+        driver_ = fluid_->new_fluid_audio_driver2(settings_, &SynthRenderer::renderForDriver, this);
         if (driver_ != nullptr) {
             return true;
         }
@@ -111,10 +130,11 @@ bool SynthRenderer::startAudio(const QStringList& drivers) {
 }
 
 void SynthRenderer::stopAudio() {
-    // Not under the render lock: the audio thread may be waiting for it, and deleting the driver
+    // Not under the render lock: the audio thread may be waiting for it, and ending an output
     // waits for that thread to end.
+    pulse_.reset();
     if (driver_ != nullptr) {
-        delete_fluid_audio_driver(driver_);
+        fluid_->delete_fluid_audio_driver(driver_);
         driver_ = nullptr;
     }
 }
@@ -129,7 +149,7 @@ void SynthRenderer::clearPiece() {
     std::lock_guard lock(renderMutex_);
     deletePlayer();
     if (synth_ != nullptr) {
-        fluid_synth_system_reset(synth_);
+        fluid_->fluid_synth_system_reset(synth_);
     }
     piece_.clear();
     pieceOpen_ = 0;
@@ -149,8 +169,8 @@ void SynthRenderer::render(int frames, float* left, float* right) {
     // The reverb and chorus are mixed into the two channels rather than kept apart.
     float* effects[] = {left, right, left, right};
     float* dry[] = {left, right};
-    fluid_synth_process(synth_, frames, 4, effects, 2, dry);
-    if (player_ != nullptr && fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
+    fluid_->fluid_synth_process(synth_, frames, 4, effects, 2, dry);
+    if (player_ != nullptr && fluid_->fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
         reportEnd(); // a player that could not read the piece ends without a tick
     }
 }
@@ -170,7 +190,7 @@ int SynthRenderer::onPlayerTick(void* renderer, int tick) {
     // which would leave a gap in the loop.
     auto* self = static_cast<SynthRenderer*>(renderer);
     if (self->totalTicks_ < 0) {
-        self->totalTicks_ = fluid_player_get_total_ticks(self->player_);
+        self->totalTicks_ = self->fluid_->fluid_player_get_total_ticks(self->player_);
     }
     if (tick >= self->totalTicks_) {
         self->reportEnd();
@@ -192,20 +212,20 @@ void SynthRenderer::restartPiece(PlaybackId play) {
     playing_ = play;
     endReported_ = false;
     totalTicks_ = -1;
-    player_ = new_fluid_player(synth_);
+    player_ = fluid_->new_fluid_player(synth_);
     if (player_ == nullptr ||
-        fluid_player_add_mem(player_, piece_.constData(), static_cast<size_t>(piece_.size())) !=
-            FLUID_OK) {
+        fluid_->fluid_player_add_mem(player_, piece_.constData(),
+                                     static_cast<size_t>(piece_.size())) != FLUID_OK) {
         reportEnd();
         return;
     }
-    fluid_player_set_tick_callback(player_, &SynthRenderer::onPlayerTick, this);
-    fluid_player_play(player_);
+    fluid_->fluid_player_set_tick_callback(player_, &SynthRenderer::onPlayerTick, this);
+    fluid_->fluid_player_play(player_);
 }
 
 void SynthRenderer::deletePlayer() {
     if (player_ != nullptr) {
-        delete_fluid_player(player_);
+        fluid_->delete_fluid_player(player_);
         player_ = nullptr;
     }
 }
@@ -213,12 +233,12 @@ void SynthRenderer::deletePlayer() {
 void SynthRenderer::releaseHeldNotes() {
     // Notes still sounding from the last pass (a held pedal, a note without its note-off) are
     // let go, so that a restart never stacks notes that hang on. They fade as released notes do.
-    const int channels = fluid_synth_count_midi_channels(synth_);
+    const int channels = fluid_->fluid_synth_count_midi_channels(synth_);
     for (int channel = 0; channel < channels; ++channel) {
-        fluid_synth_cc(synth_, channel, kSustainPedal, 0);
-        fluid_synth_cc(synth_, channel, kSostenutoPedal, 0);
-        fluid_synth_all_notes_off(synth_, channel);
-        fluid_synth_cc(synth_, channel, kResetAllControllers, 0);
+        fluid_->fluid_synth_cc(synth_, channel, kSustainPedal, 0);
+        fluid_->fluid_synth_cc(synth_, channel, kSostenutoPedal, 0);
+        fluid_->fluid_synth_all_notes_off(synth_, channel);
+        fluid_->fluid_synth_cc(synth_, channel, kResetAllControllers, 0);
     }
 }
 

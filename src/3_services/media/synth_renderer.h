@@ -9,8 +9,9 @@
 // Each play gets a fresh player. A finished player of libfluidsynth 2.3 does not start again
 // reliably, and a fresh one always begins at the first event with its clock at zero.
 //
-// Loading and the audio output are slow and belong on the worker thread; render() is for the
-// audio thread or the test that stands in for it.
+// Loading (the library itself, fluidsynth_library.h, and the soundfont) and the audio output are
+// slow and belong on the worker thread; render() is for the audio thread or the test that stands
+// in for it.
 #pragma once
 
 #include "playback_state.h"
@@ -18,9 +19,13 @@
 #include <QByteArray>
 #include <QStringList>
 #include <fluidsynth.h>
+#include <memory>
 #include <mutex>
 
 namespace quorndel::media {
+
+struct FluidSynthLibrary;
+class PulseOutput;
 
 class SynthRenderer {
 public:
@@ -31,10 +36,12 @@ public:
     SynthRenderer& operator=(const SynthRenderer&) = delete;
     ~SynthRenderer(); // stops the audio output and frees the synthesizer
 
-    // Worker thread. Creates the synthesizer with the first soundfont of the list that exists
-    // and loads; once loaded it stays for the next piece. False when none loads.
+    // Worker thread. Loads libfluidsynth and creates the synthesizer with the first soundfont of
+    // the list that exists and loads; once loaded it stays for the next piece. False when the
+    // library or every soundfont fails to load.
     bool loadSynth(const QStringList& soundfonts);
-    // Starts the first audio output of the list that opens; true when one is running.
+    // Starts the first audio output of the list that opens; true when one is running. The
+    // output "pulseaudio" is the game's own (pulse_output.h), the others are libfluidsynth's.
     bool startAudio(const QStringList& drivers);
     // Stops the audio output, if any; returns when its thread has ended.
     void stopAudio();
@@ -61,9 +68,12 @@ private:
 
     PlaybackState& state_;
 
-    // Touched by the worker only (and the destructor).
+    // Touched by the worker only (and the destructor). The library is set before the
+    // synthesizer, and is there whenever the synthesizer is.
+    const FluidSynthLibrary* fluid_ = nullptr;
     fluid_settings_t* settings_ = nullptr;
     fluid_audio_driver_t* driver_ = nullptr;
+    std::unique_ptr<PulseOutput> pulse_;
 
     // Guarded by renderMutex_: everything the rendering touches.
     std::mutex renderMutex_;

@@ -1,0 +1,409 @@
+"""What the acceptance tests share: a desktop of the test's own and the game read through it.
+
+The game runs on an X server of the test's own (Xvfb) with a D-Bus session bus of its own, from
+which the AT-SPI accessibility bus is started on demand. Controls are found in the AT-SPI tree by
+their role and accessible name, keys are real key presses sent to the X server (xdotool), and
+everything is read back through AT-SPI, live from the game rather than from a cache.
+
+Python 3 standard library, plus the AT-SPI bindings (python3-gi, gir1.2-atspi-2.0).
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+TITLE = "Quorndel V1.3 Tumbo版"
+APPLICATION = "quorndel"
+BUTTONS = ["开始", "确定", "取消", "答案", "帮助", "退出", "音乐", "静音"]
+DIGIT_BOXES = ["第一位数字", "第二位数字", "第三位数字", "第四位数字"]
+HISTORY = "记录板"
+MENU_BAR = ["游戏(G)", "设置(T)", "操作(O)", "帮助(H)", "迷宫(M)"]
+
+STEP_TIMEOUT = 15.0  # seconds for the board to answer one key (an AddressSanitizer build is slow)
+START_TIMEOUT = 60.0  # seconds for the game to show up on the accessibility bus
+
+
+class Failure(Exception):
+    """The game did something wrong, or could not be read: the test fails at once."""
+
+
+class NotYet(Exception):
+    """What the game shows now is not (yet) what is waited for."""
+
+
+def not_yet(message):
+    raise NotYet(message)
+
+
+def say(message):
+    print(message, flush=True)
+
+
+# The game's process while it plays: every wait stops at once if it ends.
+_watched_game = None
+
+
+def watch(game):
+    """From now on every wait fails at once when `game` ends; None when it is meant to end."""
+    global _watched_game
+    _watched_game = game
+
+
+def wait_until(what, probe, timeout=STEP_TIMEOUT):
+    """Polls probe() until it returns a true value, which it returns; fails after timeout, telling
+    what it waited for and what it saw last (a probe raises NotYet to tell that)."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while True:
+        if _watched_game is not None and _watched_game.poll() is not None:
+            raise Failure(f"the game ended with status {_watched_game.returncode} while waiting "
+                          f"for {what}")
+        try:
+            result = probe()
+            if result:
+                return result
+        except NotYet as state:
+            last = str(state)
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}"
+                          + (f" (last seen: {last})" if last else ""))
+        time.sleep(0.05)
+
+
+# ---------------------------------------------------------------------------------------------
+# The desktop: an X server and a session bus of the test's own
+
+
+class Desktop:
+    def __init__(self):
+        self.processes = []  # (name, Popen), ended in reverse order
+        self.folder = tempfile.mkdtemp(prefix="quorndel-a11y-")
+        self.env = dict(os.environ)
+
+    def start(self):
+        runtime = os.path.join(self.folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env["XDG_RUNTIME_DIR"] = runtime
+        self.env["GSETTINGS_BACKEND"] = "memory"
+        for inherited in ("AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "SESSION_MANAGER",
+                          "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
+            self.env.pop(inherited, None)
+
+        # Xvfb picks a free display number and writes it to the pipe. It must not reset when its
+        # last client leaves: a client that connects during the reset is turned away.
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
+             "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.folder, "xvfb.log"), "wb"), start_new_session=True)
+        self.processes.append(("Xvfb", xvfb))
+        os.close(write_end)
+        display = read_line(read_end, xvfb, "Xvfb to report its display number")
+        self.env["DISPLAY"] = ":" + display
+        say(f"X server Xvfb on display :{display}")
+
+        read_end, write_end = os.pipe()
+        bus = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.folder, "dbus.log"), "wb"), env=self.env,
+            start_new_session=True)
+        self.processes.append(("dbus-daemon", bus))
+        os.close(write_end)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(read_end, bus,
+                                                         "dbus-daemon to report its address")
+        say("D-Bus session bus started; the accessibility bus starts from it on demand")
+        # The AT-SPI library reads these when it first connects.
+        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR",
+                     "GSETTINGS_BACKEND"):
+            os.environ[name] = self.env[name]
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+
+    def launch(self, name, argv, env, stdout=None):
+        """Starts a process of the desktop, its output in the log `name` unless it goes to
+        `stdout`; it ends with the desktop."""
+        log = open(os.path.join(self.folder, name + ".log"), "wb")
+        process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL,
+                                   stdout=log if stdout is None else stdout,
+                                   stderr=log if stdout is not None else subprocess.STDOUT,
+                                   start_new_session=True)
+        self.processes.append((name, process))
+        return process
+
+    def log(self, name):
+        path = os.path.join(self.folder, name + ".log")
+        if not os.path.exists(path):
+            return ""
+        with open(path, "rb") as file:
+            return file.read().decode("utf-8", "replace")
+
+    def stop(self):
+        # Each process was started as the leader of a process group of its own; the bus's group
+        # holds the accessibility bus it launched on demand.
+        for name, process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+            # Anything the process left in its group goes with it.
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def read_line(fd, process, what):
+    deadline = time.monotonic() + 20
+    data = b""
+    os.set_blocking(fd, False)
+    while not data.endswith(b"\n"):
+        try:
+            chunk = os.read(fd, 256)
+            if chunk:
+                data += chunk
+                continue
+        except BlockingIOError:
+            pass
+        if process.poll() is not None:
+            raise Failure(f"waited for {what}, but it ended with status {process.returncode}")
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.02)
+    os.close(fd)
+    return data.decode().strip()
+
+
+# ---------------------------------------------------------------------------------------------
+# Reading the game through AT-SPI
+
+
+class Board:
+    """The main window as AT-SPI shows it."""
+
+    def __init__(self, Atspi, window):
+        self.Atspi = Atspi
+        self.window = window
+        self.buttons = {}
+        self.boxes = {}
+        self.labels = []
+        self.menu_bar = None
+        for node in walk(window):
+            role = node.get_role()
+            name = node.get_name()
+            if role == Atspi.Role.PUSH_BUTTON and name in BUTTONS:
+                self.add_unique(self.buttons, name, node, "button")
+            elif role in (Atspi.Role.TEXT, Atspi.Role.ENTRY) and (
+                    name in DIGIT_BOXES or name == HISTORY):
+                self.add_unique(self.boxes, name, node, "text box")
+            elif role == Atspi.Role.LABEL:
+                self.labels.append(node)
+            elif role == Atspi.Role.MENU_BAR:
+                self.menu_bar = node
+        missing = [name for name in BUTTONS if name not in self.buttons]
+        missing += [name for name in DIGIT_BOXES + [HISTORY] if name not in self.boxes]
+        if missing:
+            raise Failure("controls not found by role and accessible name: " + ", ".join(missing))
+        if self.menu_bar is None:
+            raise Failure("the window has no menu bar in the accessibility tree")
+
+    @staticmethod
+    def add_unique(found, name, node, kind):
+        if name in found:
+            raise Failure(f"two {kind}es are named {name!r}")
+        found[name] = node
+
+    def has(self, node, state):
+        return node.get_state_set().contains(state)
+
+    def focused(self, node):
+        return self.has(node, self.Atspi.StateType.FOCUSED)
+
+    def sensitive(self, node):
+        return self.has(node, self.Atspi.StateType.SENSITIVE)
+
+    def showing(self, node):
+        return self.has(node, self.Atspi.StateType.SHOWING)
+
+    def editable(self, node):
+        return (self.has(node, self.Atspi.StateType.EDITABLE)
+                and not self.has(node, self.Atspi.StateType.READ_ONLY))
+
+    def text(self, name):
+        node = self.boxes[name]
+        count = self.Atspi.Text.get_character_count(node)
+        return self.Atspi.Text.get_text(node, 0, count)
+
+    def focus_owner(self):
+        """The name of the one button or box that has the focus, or None."""
+        owners = [name for name, node in {**self.buttons, **self.boxes}.items()
+                  if self.focused(node)]
+        if len(owners) > 1:
+            raise NotYet("several controls claim the focus: " + ", ".join(owners))
+        return owners[0] if owners else None
+
+    def shown_messages(self):
+        """The names of the labels that show, in tree order."""
+        return [label.get_name() for label in self.labels if self.showing(label)]
+
+    def menu(self, title):
+        """The menu of the menu bar titled `title`."""
+        if title not in MENU_BAR:
+            raise Failure(f"no menu {title!r} in the menu bar")
+        return self.menu_bar.get_child_at_index(MENU_BAR.index(title))
+
+    def menu_items(self, menu):
+        """Every menu item under `menu`, in tree order, `menu` itself left out."""
+        return [node for node in walk(menu)
+                if node.get_role() == self.Atspi.Role.MENU_ITEM and node is not menu]
+
+    def menu_item(self, menu_title, name):
+        for node in self.menu_items(self.menu(menu_title)):
+            if node.get_name() == name:
+                return node
+        raise Failure(f"menu item {name!r} not found under {menu_title}")
+
+
+def walk(node):
+    yield node
+    for index in range(node.get_child_count()):
+        child = node.get_child_at_index(index)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_application(Atspi, pid):
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        application = desktop.get_child_at_index(index)
+        if application is not None and application.get_name() == APPLICATION:
+            if application.get_process_id() != pid:
+                raise Failure(f"an application named {APPLICATION!r} is on the bus, but it is "
+                              f"process {application.get_process_id()}, not the game ({pid})")
+            return application
+    return None
+
+
+def find_window(application):
+    windows = [application.get_child_at_index(i) for i in range(application.get_child_count())]
+    named = [w for w in windows if w is not None and w.get_name() == TITLE]
+    return named[0] if named else None
+
+
+# ---------------------------------------------------------------------------------------------
+# The game on the desktop
+
+
+class Game:
+    """The game's process on the desktop, its main window read through AT-SPI, and the keys."""
+
+    def __init__(self, desktop, process, Atspi, board):
+        self.desktop = desktop
+        self.process = process
+        self.Atspi = Atspi
+        self.board = board
+        self.key_count = 0
+
+    def press(self, key):
+        if self.process.poll() is not None:
+            raise Failure(f"the game ended (status {self.process.returncode}) before key {key!r}")
+        subprocess.run(["xdotool", "key", key], env=self.desktop.env, check=True, timeout=10)
+        self.key_count += 1
+
+    def expect_focus(self, name, after):
+        wait_until(f"the focus on {name!r} after {after}",
+                   lambda: self.board.focus_owner() == name
+                   or not_yet(f"focus on {self.board.focus_owner()!r}"))
+
+    def quit(self):
+        watch(None)  # from here on the game is meant to end
+        self.press("ctrl+q")
+        try:
+            self.process.wait(timeout=STEP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the game did not end after Ctrl+Q (退出)") from None
+        say(f"Ctrl+Q ended the game (status {self.process.returncode})")
+
+
+def start_game(desktop, argv, extra_env=None):
+    """Starts the game (`argv`, its environment the desktop's with `extra_env`) on the started
+    desktop, and waits until its main window is on the accessibility bus, active, with every
+    control of the board found."""
+    import gi  # after the bus exists: the library connects on first use
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    # Bring up the accessibility bus and its registry before the game starts, as a screen reader
+    # that is already running would.
+    Atspi.get_desktop(0).get_child_count()
+
+    env = dict(desktop.env)
+    env["QT_QPA_PLATFORM"] = "xcb"
+    # The game is the one under test, not its allocations at exit.
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    env.update(extra_env or {})
+    process = desktop.launch("game", argv, env)
+    watch(process)
+    say(f"started the game {argv[0]} (process {process.pid})")
+
+    application = wait_until(f"application {APPLICATION!r} on the accessibility bus",
+                             lambda: find_application(Atspi, process.pid), START_TIMEOUT)
+    # Read every property live from the game rather than from a cache fed by events.
+    application.set_cache_mask(Atspi.Cache.NONE)
+    window = wait_until(f"window {TITLE!r} of {APPLICATION!r}",
+                        lambda: find_window(application), START_TIMEOUT)
+    if window.get_role() != Atspi.Role.FRAME:
+        raise Failure(f"window {TITLE!r} has role {window.get_role_name()!r}, expected 'frame'")
+    wait_until(f"window {TITLE!r} active", lambda: window.get_state_set().contains(
+        Atspi.StateType.ACTIVE), START_TIMEOUT)
+    say(f"found application {APPLICATION!r} and its frame {TITLE!r}, active")
+    return Game(desktop, process, Atspi, Board(Atspi, window))
+
+
+def run_test(body, desktop, whole_run_timeout):
+    """Runs body(), which fails by raising; ends the desktop in every case. Returns the exit
+    status: 0 when body() returned, 1 (with the reason and the game's output) when it failed or
+    took longer than `whole_run_timeout` seconds, so a hang ends the test instead of blocking
+    ctest."""
+
+    def out_of_time(signum, frame):
+        raise Failure(f"the whole run took longer than {whole_run_timeout} s")
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(whole_run_timeout)
+    try:
+        body()
+    except Exception as failure:  # noqa: BLE001 - every way of failing is reported the same way
+        if not isinstance(failure, Failure):
+            traceback.print_exc()
+        print(f"FAIL: {failure}", file=sys.stderr)
+        output = desktop.log("game")
+        if output:
+            print("--- the game's output ---\n" + output[-4000:], file=sys.stderr)
+        return 1
+    finally:
+        signal.alarm(0)
+        desktop.stop()
+    say("PASS")
+    return 0
+
+
+def missing_tools(tools):
+    """Prints a failure for each of `tools` not installed; true when any is missing."""
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    for tool in missing:
+        print(f"FAIL: {tool} is not installed", file=sys.stderr)
+    return bool(missing)

@@ -1,0 +1,471 @@
+#!/usr/bin/python3
+"""Figures of the game's start and of its music, measured in one run and printed. Not a test:
+nothing here passes or fails on a figure, though each is printed beside the mark it aims at.
+
+    /usr/bin/python3 tests/benchmarks/music_benchmarks.py [--build-dir DIR] [--runs N]
+
+Takes the Release build in DIR (its CMakeCache must say Release without sanitizers), or builds
+one in build-bench at the top of the source tree; builds the benchmarks' own two programs beside
+it with the same compiler and flags (tests/benchmarks/CMakeLists.txt). Installs hyperfine, GNU
+time and the fluidsynth player when they are missing. Everything runs on an X server (Xvfb) and a
+PulseAudio server with a null sink of the script's own, from program folders of its own; the
+build's own Store is never touched.
+
+  start      start to the mapped main window (hyperfine, median of N runs), with no tune chosen
+             and with one chosen, each as a ratio to a bare Qt window with a Chinese label
+  memory     peak resident memory (GNU time -v) with no tune, and with one playing
+  cpu        processor time over 30 s with the music off, with it on, and the fluidsynth player
+             playing the same file with the same soundfont
+  loop gap   the silence the loop adds at the end of a short tune: from the recording of the
+             null sink, the time from one pass's start to the next, less the piece's length
+"""
+
+import argparse
+import json
+import os
+import re
+import shlex
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(REPO, "tests", "acceptance"))
+
+from null_sink_audio import (  # noqa: E402 - after the path above
+    RATE, TICKS_PER_SECOND, Recording, SoundServer, arpeggio)
+
+TITLE = "Quorndel V1.3 Tumbo版"
+BASELINE_TITLE = "基准窗口"
+SOUNDFONT = "/usr/share/sounds/sf2/default-GM.sf2"
+TUNE_SLOT = 1  # 茉莉花, shipped with the game
+LOOP_SLOT = 4
+LOOP_NAME = "短曲"
+# The short tune: notes, then a rest, so that every pass begins out of silence. Its length is no
+# multiple of the tick, so the loop points fall at every phase of the music timer.
+LOOP_SOUNDING = 1.5
+LOOP_REST = 1.037
+TICK = 0.123  # the main window's music timer, in seconds
+CPU_WINDOW = 30.0
+SETTLE = 2.0  # seconds left to a program after its start before its steady state is measured
+
+TOOLS = {"hyperfine": "hyperfine", "/usr/bin/time": "time", "fluidsynth": "fluidsynth",
+         "Xvfb": "xvfb", "pulseaudio": "pulseaudio", "parec": "pulseaudio-utils",
+         "pactl": "pulseaudio-utils", "xdotool": "xdotool", "cmake": "cmake",
+         "ninja": "ninja-build"}
+
+
+def say(message):
+    print(message, flush=True)
+
+
+def ensure_tools():
+    missing = sorted({package for tool, package in TOOLS.items() if shutil.which(tool) is None})
+    if not missing:
+        return
+    say("installing " + " ".join(missing))
+    sudo = [] if os.geteuid() == 0 else ["sudo"]
+    subprocess.run(sudo + ["apt-get", "update", "-qq"], check=True)
+    subprocess.run(sudo + ["apt-get", "install", "-y", "-qq", "--no-install-recommends"] + missing,
+                   check=True, env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
+
+
+# ---------------------------------------------------------------------------------------------
+# The builds
+
+
+def cache_value(build_dir, name):
+    with open(os.path.join(build_dir, "CMakeCache.txt")) as cache:
+        for line in cache:
+            if line.startswith(name + ":"):
+                return line.split("=", 1)[1].strip()
+    return None
+
+
+def build(build_dir):
+    if build_dir is None:
+        build_dir = os.path.join(REPO, "build-bench")
+        if not os.path.exists(os.path.join(build_dir, "CMakeCache.txt")):
+            subprocess.run(["cmake", "-S", REPO, "-B", build_dir, "-G", "Ninja",
+                            "-DCMAKE_BUILD_TYPE=Release", "-DQUORNDEL_TESTS=OFF"], check=True)
+        subprocess.run(["cmake", "--build", build_dir, "-j2", "--target", "quorndel"], check=True)
+    build_dir = os.path.abspath(build_dir)
+    if cache_value(build_dir, "CMAKE_BUILD_TYPE") != "Release":
+        sys.exit(f"{build_dir} is no Release build")
+    if cache_value(build_dir, "QUORNDEL_SANITIZE") not in (None, "OFF"):
+        sys.exit(f"{build_dir} is built with sanitizers")
+    game = os.path.join(build_dir, "app", "quorndel")
+    if not os.access(game, os.X_OK):
+        sys.exit(f"no program {game}: build the target quorndel first")
+
+    tools = os.path.join(build_dir, "benchmarks")
+    subprocess.run(["cmake", "-S", HERE, "-B", tools, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+                    "-DCMAKE_CXX_COMPILER=" + cache_value(build_dir, "CMAKE_CXX_COMPILER"),
+                    "-DCMAKE_CXX_FLAGS=" + (cache_value(build_dir, "CMAKE_CXX_FLAGS") or "")],
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", tools, "-j2"], check=True)
+    compare_flags(build_dir, tools)
+    return game, tools
+
+
+def compile_flags(build_dir, source_name):
+    """The compiler and its flags for `source_name`, without include folders, definitions and
+    file names."""
+    with open(os.path.join(build_dir, "compile_commands.json")) as file:
+        commands = json.load(file)
+    entry = next(e for e in commands if e["file"].endswith(source_name))
+    words = shlex.split(entry["command"])
+    flags, skip = [], False
+    for word in words[1:]:
+        if skip:
+            skip = False
+        elif word in ("-o", "-c", "-I", "-isystem", "-MF", "-MT", "-D"):
+            skip = True
+        elif not word.startswith(("-I", "-D", "-isystem")) and not word.endswith(".cpp"):
+            flags.append(word)
+    return words[0], sorted(flags)
+
+
+def compare_flags(build_dir, tools):
+    game = compile_flags(build_dir, "6_program/main.cpp")
+    baseline = compile_flags(tools, "cjk_label_window.cpp")
+    if game != baseline:
+        sys.exit(f"the baseline is not compiled as the game is:\n  game {game}\n  "
+                 f"baseline {baseline}")
+    say(f"the game and the baseline: {os.path.basename(game[0])} {' '.join(game[1])}")
+
+
+# ---------------------------------------------------------------------------------------------
+# Program folders, servers and processes of the script's own
+
+
+def write_setting(path, text):
+    with open(path, "wb") as file:
+        file.write(b'"' + text.encode("gbk") + b'"\r\n')
+
+
+def program_folder(game, folder, name, slot):
+    """A copy of the laid-out program in folder/name, with tune `slot` chosen (0: none)."""
+    program = os.path.join(folder, name)
+    os.mkdir(program)
+    for sub in ("Store", "Music"):
+        shutil.copytree(os.path.join(os.path.dirname(game), sub), os.path.join(program, sub))
+    copy = os.path.join(program, "quorndel")
+    try:
+        os.link(game, copy)
+    except OSError:
+        shutil.copy2(game, copy)
+    write_setting(os.path.join(program, "Store", "Boom.ini"), f" {slot}" if slot else "0")
+    write_setting(os.path.join(program, "Store", f"Data{LOOP_SLOT}.ini"), LOOP_NAME)
+    with open(os.path.join(program, "Music", LOOP_NAME + ".mid"), "wb") as file:
+        file.write(arpeggio(LOOP_SOUNDING, LOOP_REST))
+    return copy
+
+
+class Session:
+    """Processes started here, each in a process group of its own, ended at the close."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="quorndel-bench-")
+        self.processes = []
+
+    def launch(self, name, argv, env, stdout=None):
+        log = open(os.path.join(self.folder, name + ".log"), "ab")
+        process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL,
+                                   stdout=log if stdout is None else stdout, stderr=log,
+                                   start_new_session=True)
+        self.processes.append(process)
+        return process
+
+    def log(self, name):
+        path = os.path.join(self.folder, name + ".log")
+        if not os.path.exists(path):
+            return ""
+        with open(path, "rb") as file:
+            return file.read().decode("utf-8", "replace")[-3000:]
+
+    def end(self, process, sig=signal.SIGTERM):
+        if process.poll() is None:
+            process.send_signal(sig)
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+    def close(self):
+        for process in reversed(self.processes):
+            self.end(process)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def start_x_server(session):
+    read_end, write_end = os.pipe()
+    # No reset when the last client leaves: a program started during the reset is turned away.
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp", "-noreset"], pass_fds=[write_end],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
+    session.processes.append(xvfb)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = pipe.readline().strip()
+    if not display:
+        sys.exit("Xvfb did not start")
+    return ":" + display
+
+
+def wait_for(what, probe, timeout):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result is not None:
+            return result
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def wait_for_window(env, title, process):
+    """Waits until a window titled `title` is mapped."""
+    pattern = "^" + re.escape(title) + "$"
+
+    def mapped():
+        if process.poll() is not None:
+            raise RuntimeError(f"the program ended with status {process.returncode}")
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return True if found.returncode == 0 else None
+
+    wait_for(f"window {title!r}", mapped, 60)
+
+
+def wait_for_sound(recording, since, process):
+    def heard():
+        if process.poll() is not None:
+            raise RuntimeError(f"the program ended with status {process.returncode}")
+        return recording.first_sound(since)
+
+    return wait_for("the music to sound", heard, 60)
+
+
+def cpu_seconds(pid):
+    """Processor time of the process's threads so far (the scheduler's count, in ns)."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as file:
+                total += int(file.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass  # a thread that ended meanwhile
+    return total / 1e9
+
+
+# ---------------------------------------------------------------------------------------------
+# The figures
+
+
+def measure_start(session, env, timer, runs, commands, rounds=4):
+    """Median seconds from start to mapped window of each (name, title, argv), as timed by
+    `timer` (first_map_time), which ends each program once its window maps. hyperfine runs the
+    starts, in `rounds` rounds that take the programs in turn, so a change in the machine's load
+    falls on all of them alike."""
+    records = {name: os.path.join(session.folder, f"start-{index}.txt")
+               for index, (name, _, _) in enumerate(commands)}
+    for _ in range(2):  # warm-up starts, not recorded
+        for name, title, program in commands:
+            subprocess.run([timer, title, *program], env=env, stdout=subprocess.DEVNULL)
+    for _ in range(rounds):
+        argv = ["hyperfine", "-N", "--ignore-failure", "--runs", str(max(2, runs // rounds)),
+                "--style", "basic"]
+        for name, title, program in commands:
+            argv += ["-n", name, shlex.join([timer, "--record", records[name], title, *program])]
+        subprocess.run(argv, env=env, check=True, stdout=subprocess.DEVNULL)
+    medians = {}
+    for name, _, _ in commands:
+        with open(records[name]) as file:
+            times = [float(line) for line in file]
+        if len(times) < rounds * max(2, runs // rounds):
+            say(f"  {name}: {len(times)} of the starts mapped their window")
+        medians[name] = statistics.median(times) / 1000
+    return medians
+
+
+def child_of(pid):
+    """The first child process of `pid`, or None while it has none."""
+    with open(f"/proc/{pid}/task/{pid}/children") as file:
+        children = file.read().split()
+    return int(children[0]) if children else None
+
+
+def measure_peak_memory(session, env, name, argv, title, recording=None):
+    """Peak resident memory in MiB by GNU time -v: the program runs until its window is up (and
+    with `recording`, until its music is heard) and SETTLE seconds more."""
+    report = os.path.join(session.folder, name + ".time")
+    since = recording.now() if recording else 0.0
+    timer = session.launch(name, ["/usr/bin/time", "-v", "-o", report, *argv], env)
+    pid = wait_for("the program under GNU time", lambda: child_of(timer.pid), 20)
+    wait_for_window(env, title, timer)
+    if recording:
+        wait_for_sound(recording, since, timer)
+    time.sleep(SETTLE)
+    os.kill(pid, signal.SIGTERM)
+    timer.wait(timeout=20)
+    with open(report) as file:
+        text = file.read()
+    kilobytes = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1))
+    return kilobytes / 1024
+
+
+def measure_cpu(session, env, name, argv, recording, title=None):
+    """Percent of one core the program uses over CPU_WINDOW seconds, once its window is up (with
+    `title`) or its sound is heard (without), and SETTLE seconds later."""
+    since = recording.now()
+    process = session.launch(name, argv, env)
+    if title:
+        wait_for_window(env, title, process)
+    else:
+        wait_for_sound(recording, since, process)
+    time.sleep(SETTLE)
+    before = cpu_seconds(process.pid)
+    time.sleep(CPU_WINDOW)
+    used = cpu_seconds(process.pid) - before
+    session.end(process)
+    return 100 * used / CPU_WINDOW
+
+
+def measure_loop_gap(session, env, argv, recording, passes=16):
+    """The gaps the loop adds at the end of the short tune, in seconds, one per loop point."""
+    since = recording.now()
+    process = session.launch("loop", argv, env)
+    first = wait_for_sound(recording, since, process)
+    length = round((LOOP_SOUNDING + LOOP_REST) * TICKS_PER_SECOND) / TICKS_PER_SECOND
+    wait_for(f"{passes} passes of the tune",
+             lambda: recording.reached(first + passes * (length + TICK)), 60 + passes * 3)
+    session.end(process)
+    starts = pass_starts(recording, first - 0.1)
+    return [later - earlier - length for earlier, later in zip(starts, starts[1:])]
+
+
+def pass_starts(recording, since):
+    """The sample-exact start of every pass: the first sample above near silence after at least
+    0.3 s of it (the rest, less the fading reverberation of the last notes), when a clearly loud
+    sample follows within 20 ms."""
+    with recording.lock:
+        data = memoryview(bytes(recording.samples))
+    samples = data.cast("h")
+    loud, quiet = int(0.01 * 32768), int(0.001 * 32768)
+    needed, confirm = int(0.3 * RATE), int(0.02 * RATE)
+    starts, quiet_run, candidate = [], needed, None
+    for index in range(int(since * RATE), len(samples)):
+        value = abs(samples[index])
+        if candidate is not None and value >= loud:
+            starts.append(candidate / RATE)
+            candidate = None
+        elif candidate is not None and index - candidate > confirm:
+            candidate = None  # a stray sample, no note
+        if value <= quiet:
+            quiet_run += 1
+            continue
+        if quiet_run >= needed and candidate is None:
+            candidate = index
+            if value >= loud:
+                starts.append(candidate / RATE)
+                candidate = None
+        quiet_run = 0
+    return starts
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--build-dir", help="a Release build of the game to take")
+    parser.add_argument("--runs", type=int, default=40, help="starts timed per program")
+    options = parser.parse_args()
+    ensure_tools()
+    game, tools = build(options.build_dir)
+    baseline = os.path.join(tools, "cjk_label_window")
+
+    session = Session()
+    try:
+        env = dict(os.environ)
+        for inherited in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "WAYLAND_DISPLAY",
+                          "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER"):
+            env.pop(inherited, None)
+        runtime = os.path.join(session.folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        env.update({"XDG_RUNTIME_DIR": runtime, "QT_QPA_PLATFORM": "xcb",
+                    "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent",
+                    "DISPLAY": start_x_server(session)})
+        server = SoundServer(session.folder, env, session.launch, sink="bench").start()
+        env = server.client_env
+        no_tune = program_folder(game, session.folder, "no-tune", 0)
+        tune = program_folder(game, session.folder, "tune", TUNE_SLOT)
+        loop = program_folder(game, session.folder, "loop", LOOP_SLOT)
+        tune_file = os.path.join(os.path.dirname(tune), "Music", "茉莉花.mid")
+
+        say(f"start to the mapped window, median of {options.runs} starts (hyperfine) ...")
+        timer = os.path.join(tools, "first_map_time")
+        starts = measure_start(session, env, timer, options.runs, [
+            ("baseline", BASELINE_TITLE, [baseline]),
+            ("no tune", TITLE, [no_tune]),
+            ("tune", TITLE, [tune])])
+        # Recorded from here on, not while the starts are timed.
+        recording = Recording(server, session.launch).start()
+        wait_for("the recording to run", lambda: recording.reached(0.1), 20)
+        say("peak memory (GNU time -v) ...")
+        memory = {
+            "baseline": measure_peak_memory(session, env, "baseline", [baseline],
+                                            BASELINE_TITLE),
+            "no tune": measure_peak_memory(session, env, "no-tune", [no_tune], TITLE),
+            "tune": measure_peak_memory(session, env, "tune", [tune], TITLE, recording)}
+        say(f"processor time over {CPU_WINDOW:.0f} s ...")
+        cpu = {
+            "music off": measure_cpu(session, env, "cpu-off", [no_tune], recording, TITLE),
+            "music on": measure_cpu(session, env, "cpu-on", [tune], recording),
+            "fluidsynth": measure_cpu(session, env, "cpu-fluidsynth",
+                                      ["fluidsynth", "-a", "pulseaudio", "-ni", SOUNDFONT,
+                                       tune_file, tune_file, tune_file], recording)}
+        say("loop gap ...")
+        gaps = measure_loop_gap(session, env, [loop], recording)
+    except RuntimeError as failure:
+        logs = "\n".join(f"--- {name}.log ---\n{session.log(name)}"
+                         for name in ("cpu-off", "cpu-on", "cpu-fluidsynth", "loop", "no-tune",
+                                      "tune", "baseline") if session.log(name))
+        sys.exit(f"{failure}\n{logs}")
+    finally:
+        session.close()
+
+    base = starts["baseline"]
+    say("")
+    say(f"{'figure':44} {'value':>14} {'mark':>12}")
+    say(f"{'start, bare Qt window with a Chinese label':44} {base * 1000:11.1f} ms")
+    for name in ("no tune", "tune"):
+        median = starts[name]
+        say(f"{'start, ' + name + ' chosen':44} {median * 1000:11.1f} ms"
+            f" {median / base:6.2f}x  <= 1.10x")
+    for name in ("baseline", "no tune", "tune"):
+        label = {"baseline": "bare window", "no tune": "no tune chosen",
+                 "tune": "tune playing"}[name]
+        say(f"{'peak memory, ' + label:44} {memory[name]:10.1f} MiB")
+    say(f"{'cpu, music off':44} {cpu['music off']:12.3f} %   <  0.1 %")
+    say(f"{'cpu, music on':44} {cpu['music on']:12.3f} % "
+        f"{cpu['music on'] / cpu['fluidsynth']:6.2f}x  <= 1.10x")
+    say(f"{'cpu, fluidsynth player, same file':44} {cpu['fluidsynth']:12.3f} %")
+    if gaps:
+        median = statistics.median(gaps)
+        say(f"{f'loop gap, {len(gaps)} loops: median':44} {median * 1000:11.1f} ms")
+        say(f"{'loop gap, longest':44} {max(gaps) * 1000:11.1f} ms   <= 123 ms")
+        say(f"{'loop gap, shortest':44} {min(gaps) * 1000:11.1f} ms")
+    else:
+        say("loop gap: no loop heard")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
