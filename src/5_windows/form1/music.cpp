@@ -5,6 +5,7 @@
 #include "settings_store.h"
 
 #include <QAction>
+#include <QTimer>
 
 namespace quorndel::windows {
 namespace {
@@ -26,6 +27,16 @@ void Music::connectHandlers() {
     board_.onClick(u"Command7", [this] { Command7_Click(); });
     board_.onClick(u"Command8", [this] { Command8_Click(); });
     board_.onTimer(u"Timer1", [this] { Timer1_Timer(); });
+    // The loop has nothing to do while no music is meant to play: its timer then sleeps, so a
+    // game without music never wakes up by itself.
+    board_.timer(u"Timer1")->stop();
+}
+
+void Music::setMusicOn(bool on) {
+    musicOn_ = on;
+    if (QTimer* loop = board_.timer(u"Timer1")) {
+        on ? loop->start() : loop->stop();
+    }
 }
 
 void Music::openMusic(const QString& name) {
@@ -34,7 +45,7 @@ void Music::openMusic(const QString& name) {
 }
 
 void Music::closeMusic() {
-    musicOn_ = false;
+    setMusicOn(false);
     device_.close();
 }
 
@@ -53,7 +64,7 @@ void Music::restoreMusic() {
         throw store::StoreReadError("the chosen music is no slot of the music menu");
     }
     board_.menuItem(u"mymusic", boomIndex_)->setChecked(true);
-    musicOn_ = true;
+    setMusicOn(true);
     openMusic(musicNames_[static_cast<std::size_t>(boomIndex_)]);
 }
 
@@ -76,7 +87,7 @@ void Music::mymusic_Click(int index) {
             boomText_ = QStringLiteral(" %1").arg(index);
             store::SettingsStore::writeStoreValue(store_.boomPath(), boomText_);
             closeMusic();
-            musicOn_ = true;
+            setMusicOn(true);
             openMusic(item->text().replace(QLatin1String("&&"), QLatin1String("&")));
         } else if (index != 0) {
             item->setChecked(false);

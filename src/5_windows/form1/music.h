@@ -44,6 +44,9 @@ public:
     const QString& musicName(int slot) const { return musicNames_[static_cast<std::size_t>(slot)]; }
 
 private:
+    // musicOn, and the loop's timer with it: it ticks only while music is meant to play.
+    void setMusicOn(bool on);
+
     framework::Form& board_;
     store::SettingsStore& store_;
     media::MediaDevice& device_;

@@ -101,8 +101,9 @@ private slots:
             QVERIFY(!form_->control(name)->isEnabled());
         }
         QCOMPARE(QApplication::focusWidget(), form_->control(u"Command1"));
+        // The music loop's timer, asleep while no tune is chosen (the game ships none chosen).
         QTimer* timer = form_->timer(u"Timer1");
-        QVERIFY(timer != nullptr && timer->isActive());
+        QVERIFY(timer != nullptr && !timer->isActive());
         QCOMPARE(timer->interval(), 123);
     }
 

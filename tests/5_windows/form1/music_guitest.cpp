@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace quorndel;
@@ -79,13 +80,15 @@ private slots:
         QCOMPARE(game_->media.commands().last(), media::closeCommand());
         QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), QByteArray("\" 3\"\r\n"));
         QCOMPARE(checkedItems(), QList<int>{3});
-        // The loop no longer even asks.
+        // The loop no longer even asks: its timer sleeps.
+        QVERIFY(!main().timer(u"Timer1")->isActive());
         game_->media.clearCommands();
         QTest::qWait(300); // more than two ticks: checking that nothing is sent
         QCOMPARE(game_->media.commands(), QStringList());
 
         // Music on reopens the saved choice, which starts from its beginning at the next tick.
         QTest::mouseClick(main().control(u"Command7"), Qt::LeftButton);
+        QVERIFY(main().timer(u"Timer1")->isActive());
         QCOMPARE(game_->media.commands().first(),
                  media::openCommand(game_->folder.path(), u"小星星"_qs));
         QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
@@ -99,6 +102,7 @@ private slots:
         QVERIFY(!game_->operator->()->form9().isLoaded());
         QVERIFY(!main().music().musicOn());
         QVERIFY(game_->media.commands().filter(u"OPEN"_qs).isEmpty());
+        QVERIFY(!main().timer(u"Timer1")->isActive()); // a game without music sleeps
     }
 
     void theLoopPlaysOnlyWhatHasStopped_data() {
