@@ -26,7 +26,6 @@ public:
     // method would otherwise commit text past the box's key handlers). Should an input method
     // commit text all the same, each character arrives as a typed key.
     void setKeysOnly();
-    bool isKeysOnly() const { return keysOnly_; }
 
 signals:
     void keyDown(int keyCode);

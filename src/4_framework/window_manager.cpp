@@ -100,9 +100,15 @@ void WindowManager::close(Form& form) {
         return;
     }
     const bool wasActive = active_ == &form;
-    form.unloading_ = true;
-    runHandler([&form] { form.Form_Unload(); });
-    form.unloading_ = false;
+    {
+        // Set while the unload handler runs, and cleared however it ends.
+        struct Unloading {
+            Form& form;
+            explicit Unloading(Form& f) : form(f) { form.unloading_ = true; }
+            ~Unloading() { form.unloading_ = false; }
+        } const unloading(form);
+        runHandler([&form] { form.Form_Unload(); });
+    }
     if (!form.isLoaded()) {
         return;
     }

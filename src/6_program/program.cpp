@@ -95,10 +95,17 @@ void Program::handlerFailed(std::exception_ptr failure) {
         endForUnusableStore(unwritable.folder());
     } catch (const std::exception& error) {
         qFatal("A handler failed: %s", error.what());
+    } catch (...) {
+        qFatal("A handler failed");
     }
 }
 
 void Program::endForUnusableStore(const QString& folder) {
+    // The repair's own writes fail in the same folder once more: the player is told once.
+    if (endingForUnusableStore_) {
+        return;
+    }
+    endingForUnusableStore_ = true;
     media_->close();
     for (int number = 1; number <= 9; ++number) {
         if (form(number).isLoaded()) {

@@ -46,8 +46,6 @@ public:
     // cannot be written ends the game at once, with the message: false then.
     bool start();
 
-    framework::WindowManager& windows() { return windows_; }
-
     framework::WindowManager& manager() override { return windows_; }
     desktop::LinkOpener& links() override { return *links_; }
     game::RandomSource& random() override { return *random_; }
@@ -78,6 +76,7 @@ private:
     std::unique_ptr<media::MediaDevice> ownMedia_;
     media::MediaDevice* media_;
     std::function<void(const QString& folder)> reportUnusableStore_;
+    bool endingForUnusableStore_ = false;
     std::unique_ptr<windows::Form1> form1_;
     std::unique_ptr<windows::Form2> form2_;
     std::unique_ptr<windows::Form3> form3_;

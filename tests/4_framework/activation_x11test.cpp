@@ -36,27 +36,8 @@ QPoint centreOf(framework::Form& form) {
     return form.window()->clientArea()->rect().center();
 }
 
-// Clicks a control of a loaded window; false when the window has no such control.
-bool click(framework::Form& form, QStringView name) {
-    QWidget* control = form.isLoaded() ? form.control(name) : nullptr;
-    if (control == nullptr) {
-        qWarning() << "no control" << name << "on" << form.name();
-        return false;
-    }
-    QTest::mouseClick(control, Qt::LeftButton);
-    return true;
-}
-
-// Chooses an enabled item of a window's menu; false when there is no such item.
-bool trigger(framework::Form& form, QStringView item) {
-    QAction* action = form.isLoaded() ? form.menuItem(item) : nullptr;
-    if (action == nullptr || !action->isEnabled()) {
-        qWarning() << "no enabled menu item" << item << "on" << form.name();
-        return false;
-    }
-    action->trigger();
-    return true;
-}
+using testing::click;
+using testing::trigger;
 
 } // namespace
 
@@ -141,7 +122,7 @@ private slots:
     }
 
 private:
-    framework::Form* activeForm() const { return (*program_)->windows().activeForm(); }
+    framework::Form* activeForm() const { return (*program_)->manager().activeForm(); }
     static framework::Form& asForm(framework::Form& form) { return form; }
 
     // Makes the main window active, as the player's click on it does, and waits until the game

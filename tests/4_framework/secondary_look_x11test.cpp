@@ -39,7 +39,7 @@ private slots:
         app::Program& program = **program_;
         for (int number : {2, 3, 4, 5, 6, 9}) {
             framework::Form* form = &program.form(number);
-            program.windows().open(*form);
+            program.manager().open(*form);
             QVERIFY(form->isLoaded());
             framework::ClientArea* client = form->window()->clientArea();
             QVERIFY(QTest::qWaitForWindowExposed(form->window()));
@@ -53,7 +53,7 @@ private slots:
             if (QTest::currentTestFailed()) {
                 return;
             }
-            program.windows().close(*form);
+            program.manager().close(*form);
         }
     }
 
@@ -61,7 +61,7 @@ private slots:
         app::Program& program = **program_;
         for (int number : {7, 8}) {
             framework::Form* form = &program.form(number);
-            program.windows().open(*form);
+            program.manager().open(*form);
             QVERIFY(form->isLoaded());
             QVERIFY(QTest::qWaitForWindowExposed(form->window()));
             saveIfAsked(*form);

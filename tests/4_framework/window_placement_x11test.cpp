@@ -16,6 +16,7 @@
 #include <QTest>
 
 using namespace quorndel;
+using testing::click;
 
 namespace {
 
@@ -80,27 +81,7 @@ private slots:
 
 private:
     // Chooses an enabled item of the main window's menu; false when there is no such item.
-    bool trigger(QStringView item) {
-        framework::Form& board = (*program_)->form1();
-        QAction* action = board.isLoaded() ? board.menuItem(item) : nullptr;
-        if (action == nullptr || !action->isEnabled()) {
-            qWarning() << "no enabled menu item" << item;
-            return false;
-        }
-        action->trigger();
-        return true;
-    }
-
-    // Clicks a control of a loaded window; false when the window has no such control.
-    static bool click(framework::Form& form, QStringView name) {
-        QWidget* control = form.isLoaded() ? form.control(name) : nullptr;
-        if (control == nullptr) {
-            qWarning() << "no control" << name << "on" << form.name();
-            return false;
-        }
-        QTest::mouseClick(control, Qt::LeftButton);
-        return true;
-    }
+    bool trigger(QStringView item) { return testing::trigger((*program_)->form1(), item); }
 
     // Waits until the window is active, its frame is known and it stands where the rule puts it
     // for its real outer size, on the screen as well as for the toolkit.

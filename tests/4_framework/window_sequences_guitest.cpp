@@ -105,7 +105,7 @@ private:
             actions[static_cast<std::size_t>(choice)]();
             QTest::qWait(random.bounded(3)); // sometimes let activation arrive, sometimes not
 
-            framework::Form* active = game.windows().activeForm();
+            framework::Form* active = game.manager().activeForm();
             QVERIFY(active == nullptr || active->isLoaded());
             if (game.form1().isLoaded()) {
                 QCOMPARE(game.form1().menuItem(u"mGreen")->isEnabled(), !game.form(7).isLoaded());

@@ -86,7 +86,7 @@ private slots:
 
         // The menu's captions follow at the main window's next activation.
         QTest::mouseClick(settings().control(u"Command4"), Qt::LeftButton);
-        QTRY_COMPARE(game_->operator->()->windows().activeForm(), &main());
+        QTRY_COMPARE(game_->operator->()->manager().activeForm(), &main());
         for (int n = 1; n <= 10; ++n) {
             QAction* item = main().menuItem(u"mymusic", n);
             QCOMPARE(item->isVisible(), n <= slotsAfter.size());
@@ -115,7 +115,7 @@ private slots:
         QTest::mouseClick(settings().control(u"Command1"), Qt::LeftButton);
         checkSlots({u"a"_qs, u"新曲"_qs});
         QTest::mouseClick(settings().control(u"Command4"), Qt::LeftButton);
-        QTRY_COMPARE(game_->operator->()->windows().activeForm(), &main());
+        QTRY_COMPARE(game_->operator->()->manager().activeForm(), &main());
         QAction* added = main().menuItem(u"mymusic", 2);
         QVERIFY(added->isVisible() && added->isChecked());
         QCOMPARE(added->text(), u"新曲"_qs);
@@ -241,7 +241,7 @@ private:
     windows::Form1& main() { return program().form1(); }
     windows::Form5& settings() { return program().form5(); }
     windows::Form6& note() { return program().form6(); }
-    framework::Form* activeForm() { return program().windows().activeForm(); }
+    framework::Form* activeForm() { return program().manager().activeForm(); }
     framework::ComboBox* combo() { return settings().control<framework::ComboBox>(u"Combo1"); }
 
     void setSlots(const QStringList& names) {

@@ -76,7 +76,7 @@ private:
     void openSettings() {
         main().menuItem(u"sheding")->trigger();
         QVERIFY(settings().isLoaded());
-        QTRY_COMPARE(program().windows().activeForm(), &settings());
+        QTRY_COMPARE(program().manager().activeForm(), &settings());
         QTRY_COMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"k"_qs));
         QTRY_COMPARE(QApplication::focusWidget(), combo());
     }
@@ -85,7 +85,7 @@ private:
         QVERIFY(!settings().isLoaded());
         QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
         // The main window takes the front and reads the slots into its menu.
-        QTRY_COMPARE(program().windows().activeForm(), &main());
+        QTRY_COMPARE(program().manager().activeForm(), &main());
     }
     void type(const QString& text) {
         combo()->lineEdit()->selectAll();

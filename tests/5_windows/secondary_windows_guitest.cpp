@@ -26,12 +26,9 @@
 #include <QUrlQuery>
 
 using namespace quorndel;
+using testing::click;
 
 namespace {
-
-void click(framework::Form& form, const char16_t* button) {
-    QTest::mouseClick(form.control(button), Qt::LeftButton);
-}
 
 void moveOver(QWidget* widget, QPoint position) {
     QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton,
@@ -58,7 +55,7 @@ private slots:
                                     &program.form5(), &program.form6(), &program.form7(),
                                     &program.form8(), &program.form9()};
         for (framework::Form* form : forms) {
-            program.windows().open(*form);
+            program.manager().open(*form);
             QVERIFY(form->isLoaded());
             framework::FormWindow* window = form->window();
             QCOMPARE(window->windowTitle(), framework::toQString(form->layout().window.caption));
@@ -83,7 +80,7 @@ private slots:
             click(program.form2(), button);
             QVERIFY(!program.form2().isLoaded());
             QVERIFY(opened->isLoaded());
-            QTRY_COMPARE(program.windows().activeForm(), opened);
+            QTRY_COMPARE(program.manager().activeForm(), opened);
             QVERIFY(!program.form2().isLoaded()); // its re-show rule did not bring it back
         }
         click(*form1_, u"Command5");
@@ -114,7 +111,7 @@ private slots:
         };
         for (const auto& [keys, form] : cases) {
             form1_->window()->activateWindow();
-            QTRY_COMPARE(program.windows().activeForm(), &static_cast<framework::Form&>(*form1_));
+            QTRY_COMPARE(program.manager().activeForm(), &static_cast<framework::Form&>(*form1_));
             QTest::keyClick(form1_->window(), keys.key(), keys.keyboardModifiers());
             QVERIFY2(form->isLoaded(), qPrintable(form->name()));
         }
@@ -163,7 +160,7 @@ private slots:
         QVERIFY(!program.form7().isLoaded());
         QVERIFY(form1_->menuItem(u"mGreen")->isEnabled());
         QVERIFY(!form1_->menuItem(u"mRedBlue")->isEnabled());
-        QTRY_COMPARE(program.windows().activeForm(),
+        QTRY_COMPARE(program.manager().activeForm(),
                      &static_cast<framework::Form&>(program.form8()));
     }
 
@@ -245,7 +242,7 @@ private slots:
             {&program.form6(), layout::kNoteText},
         };
         for (const auto& [form, text] : cases) {
-            program.windows().open(*form);
+            program.manager().open(*form);
             auto* box = form->control<framework::MultiLineBox>(u"Text1");
             QCOMPARE(box->text(), framework::toQString(text));
             box->setFocus();
@@ -275,7 +272,7 @@ private slots:
         }
         click(*form1_, u"Command5");
         form1_->window()->close();
-        QVERIFY(!program.windows().anyLoaded());
+        QVERIFY(!program.manager().anyLoaded());
         QTRY_VERIFY(program_->ended);
     }
 

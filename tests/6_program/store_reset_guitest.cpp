@@ -4,6 +4,7 @@
 
 #include "form1.h"
 #include "form4_about.h"
+#include "form5_music_settings.h"
 #include "form9_error.h"
 #include "form_window.h"
 #include "media_commands.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <memory>
 
@@ -173,6 +175,22 @@ private slots:
         }
         QVERIFY(app::unusableStoreMessage(game_->folder.path() + u"/Store"_qs)
                     .contains(QDir::toNativeSeparators(game_->folder.path() + u"/Store"_qs)));
+    }
+
+    void aStoreFolderLostWhileRunningIsReportedOnce() {
+        game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
+        game_->start();
+        program().form1().menuItem(u"sheding")->trigger(); // its unload writes Tood.ini too
+        QVERIFY(program().form5().isLoaded());
+        // A plain file where the folder was: nothing in it can be read or written any more.
+        QVERIFY(QDir(game_->folder.path() + u"/Store"_qs).removeRecursively());
+        QFile standIn(game_->folder.path() + u"/Store"_qs);
+        QVERIFY(standIn.open(QIODevice::WriteOnly));
+        standIn.close();
+        QTest::mouseClick(program().form1().control(u"Command7"), Qt::LeftButton); // reads Boom.ini
+        QCOMPARE(game_->unusableStoreReports, QStringList{game_->folder.path() + u"/Store"_qs});
+        QVERIFY(game_->ended);
+        QVERIFY(!game_->media.isOpen());
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "form_window.h"
 
 #include <QAction>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
@@ -55,6 +56,26 @@ QList<int> checkedMusicItems(windows::Form1& board) {
     return checked;
 }
 
+bool click(framework::Form& form, QStringView name) {
+    QWidget* control = form.isLoaded() ? form.control(name) : nullptr;
+    if (control == nullptr) {
+        qWarning() << "no control" << name << "on" << form.name();
+        return false;
+    }
+    QTest::mouseClick(control, Qt::LeftButton);
+    return true;
+}
+
+bool trigger(framework::Form& form, QStringView item) {
+    QAction* action = form.isLoaded() ? form.menuItem(item) : nullptr;
+    if (action == nullptr || !action->isEnabled()) {
+        qWarning() << "no enabled menu item" << item << "on" << form.name();
+        return false;
+    }
+    action->trigger();
+    return true;
+}
+
 TestProgram::TestProgram(game::RandomSource* random) {
     framework::installFontSubstitutes();
     program_ = std::make_unique<app::Program>(app::ProgramServices{
@@ -64,7 +85,7 @@ TestProgram::TestProgram(game::RandomSource* random) {
         .media = &media,
         .reportUnusableStore = [this](const QString& store) { unusableStoreReports.append(store); },
     });
-    program_->windows().setProgramEndAction([this] { ended = true; });
+    program_->manager().setProgramEndAction([this] { ended = true; });
 }
 
 TestProgram::~TestProgram() = default;

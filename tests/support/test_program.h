@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
+namespace quorndel::framework {
+class Form;
+}
+
 namespace quorndel::windows {
 class Form1;
 }
@@ -49,6 +53,14 @@ QByteArray storeRecord(const QString& text);
 
 // The numbers of the main window's music items (0 to 10) that carry a check mark.
 QList<int> checkedMusicItems(windows::Form1& board);
+
+// Clicks a control of a loaded window as the player does; false, with a warning naming it, when
+// the window is not loaded.
+bool click(framework::Form& form, QStringView name);
+
+// Chooses an enabled item of a loaded window's menu; false, with a warning naming it, when the
+// window is not loaded or the item is disabled.
+bool trigger(framework::Form& form, QStringView item);
 
 // A whole game program for one test: real windows in a program folder of the test's own, with
 // the desktop's link opening and the music device replaced by recording stand-ins and the end of

@@ -15,7 +15,7 @@ constexpr int kLastSlot = 10;
 // The header of the music list in Data0.ini: no part of the game reads it back.
 const QString kListHeader = QStringLiteral("======请选择音乐======");
 
-// The file that storeFolderUsable() writes twice and removes; the game reads no file of this name.
+// The file that storeFolderUsable() writes and removes; the game reads no file of this name.
 constexpr QStringView kProbeName = u"WriteCheck.tmp";
 
 std::string describeFile(const QString& path, const QString& problem) {
@@ -123,8 +123,8 @@ bool SettingsStore::storeFolderUsable() const {
     }
     const QString probe = storeFile(kProbeName.toString());
     try {
+        // One write makes a temporary file and puts it in place, as every settings write does.
         writeStoreValue(probe, QStringLiteral("created"));
-        writeStoreValue(probe, QStringLiteral("replaced"));
     } catch (const StoreWriteError&) {
         QFile::remove(probe);
         return false;

@@ -64,8 +64,8 @@ public:
     // file that cannot be written, with StoreWriteError.
     void writeDefaults() const;
 
-    // Whether the Store folder exists and a file can be created and replaced in it. Leaves no
-    // file behind.
+    // Whether the Store folder exists and a file can be written into it the way every settings
+    // file is (a temporary file put in its place). Leaves no file behind.
     bool storeFolderUsable() const;
 
 private:

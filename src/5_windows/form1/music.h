@@ -41,7 +41,6 @@ public:
     void Timer1_Timer();   // the endless loop
 
     bool musicOn() const { return musicOn_; }
-    const QString& musicName(int slot) const { return musicNames_[static_cast<std::size_t>(slot)]; }
 
 private:
     // musicOn, and the loop's timer with it: it ticks only while music is meant to play.
