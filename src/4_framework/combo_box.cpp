@@ -48,9 +48,12 @@ void ComboBox::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
     const bool fromItsOwnList = reason == Qt::PopupFocusReason;
-    const bool backFromAnotherWindow = reason == Qt::ActiveWindowFocusReason && hadFocus_;
+    const bool backWithItsWindow = reason == Qt::ActiveWindowFocusReason && hadFocus_;
     hadFocus_ = true;
-    if (!fromItsOwnList && !backFromAnotherWindow) {
+    if (fromItsOwnList) {
+        return;
+    }
+    if (!backWithItsWindow || (windowReturnCounts_ && windowReturnCounts_())) {
         emit gotFocus();
     }
 }

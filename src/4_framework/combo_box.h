@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <functional>
 
 namespace quorndel::framework {
 
@@ -10,9 +11,10 @@ namespace quorndel::framework {
 //    program set it; setting the text it already holds changes nothing;
 //  - picked: the player chose an entry of the list, with the mouse or the keys; the text then
 //    becomes the entry's without a `changed`;
-//  - gotFocus: the box received the focus from another control of its window, or when its window
-//    first showed. Opening or closing its own list, and coming back from another window, are not
-//    a new focus.
+//  - gotFocus: the box received the focus from another control of its window, when its window
+//    first showed, or when its window became active again after another window of the game was
+//    (the window tells which, setWindowReturnCounts()). Opening or closing its own list, and
+//    coming back from another program, are not a new focus.
 // The list is the program's: the player's typing never adds to it, and nothing completes what the
 // player types. Emptying the list keeps the text.
 class ComboBox : public QComboBox {
@@ -28,6 +30,9 @@ public:
     int listCount() const { return count(); }
     QString listEntry(int position) const; // the empty text past the end of the list
 
+    // Asked when the box gets the focus back with its window: true when that is a new focus.
+    void setWindowReturnCounts(std::function<bool()> counts) { windowReturnCounts_ = std::move(counts); }
+
 signals:
     void changed();
     void picked();
@@ -40,6 +45,7 @@ private:
     void keepText(const QString& text);
 
     bool hadFocus_ = false;
+    std::function<bool()> windowReturnCounts_;
 };
 
 } // namespace quorndel::framework

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "combo_box.h"
 #include "form_builder.h"
 #include "form_window.h"
 #include "qt_text.h"
@@ -101,6 +102,11 @@ void Form::setCommandEnabled(QStringView button, bool enabled) {
     if (twin != menuTwins_.constEnd()) {
         menuItem(*twin)->setEnabled(enabled);
     }
+    raisePendingFailure();
+}
+
+void Form::raisePendingFailure() const {
+    windows_.raisePendingFailure();
 }
 
 void Form::build() {
@@ -109,6 +115,13 @@ void Form::build() {
     controls_ = std::move(built.controls);
     menuItems_ = std::move(built.menuItems);
     menuTwins_.clear();
+    for (QWidget* control : std::as_const(controls_)) {
+        if (auto* combo = qobject_cast<ComboBox*>(control)) {
+            // The window was not the game's active one before: the player comes back to it from
+            // another window of the game, not from another program or from the box's own list.
+            combo->setWindowReturnCounts([this] { return windows_.activeForm() != this; });
+        }
+    }
     connect(window_.data(), &FormWindow::closeRequested, this, [this] { windows_.close(*this); });
     connectHandlers();
 }

@@ -61,8 +61,18 @@ public:
     virtual void Form_Unload() {}
 
     // Enables or disables the command of a button: the button and its menu twin, if it has one,
-    // always agree.
+    // always agree. Disabling the button that has the focus moves the focus on, which may run a
+    // focus handler of the window (see throughToolkit()).
     void setCommandEnabled(QStringView button, bool enabled);
+
+    // Makes a call into the toolkit that may run other handlers of the game before it returns
+    // (setting a text runs a change handler). Should one of them fail, the failure is raised here
+    // once the toolkit has returned, so the handler making the call is abandoned as well; it
+    // never unwinds through the toolkit.
+    template <class Call> void throughToolkit(Call&& call) {
+        std::invoke(std::forward<Call>(call));
+        raisePendingFailure();
+    }
 
     // The one way to attach a handler; controllers of a window (the main window's play flow) use
     // it too. Attach while the window is being built (connectHandlers()).
@@ -92,6 +102,7 @@ protected:
     WindowManager& windows() const { return windows_; }
 
 private:
+    void raisePendingFailure() const;
     friend class WindowManager;
     void build();
     void destroy();

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace quorndel::framework {
 namespace {
@@ -55,7 +57,8 @@ std::optional<QPoint> placeByTheRule(QSize outer) {
 } // namespace
 
 WindowManager::WindowManager(QObject* parent)
-    : QObject(parent), endAction_([] { QCoreApplication::exit(0); }), failureHook_(&stopOnFailure) {
+    : QObject(parent), endAction_([](int status) { QCoreApplication::exit(status); }),
+      failureHook_(&stopOnFailure) {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
             &WindowManager::onFocusWindowChanged);
 }
@@ -88,11 +91,13 @@ void WindowManager::open(Form& form) {
     }
     if (!form.isLoaded()) {
         load(form);
+        raisePendingFailure();
         if (!form.isLoaded()) {
             return; // its load handler gave up on it
         }
     }
     bringToFront(form);
+    raisePendingFailure(); // showing it may have moved the focus into one of its controls
 }
 
 void WindowManager::close(Form& form) {
@@ -102,13 +107,10 @@ void WindowManager::close(Form& form) {
     const bool wasActive = active_ == &form;
     {
         // Set while the unload handler runs, and cleared however it ends.
-        struct Unloading {
-            Form& form;
-            explicit Unloading(Form& f) : form(f) { form.unloading_ = true; }
-            ~Unloading() { form.unloading_ = false; }
-        } const unloading(form);
+        const QScopedValueRollback unloading(form.unloading_, true);
         runHandler([&form] { form.Form_Unload(); });
     }
+    raisePendingFailure();
     if (!form.isLoaded()) {
         return;
     }
@@ -122,6 +124,7 @@ void WindowManager::close(Form& form) {
         activateTopmostShown();
     }
     endProgramIfNoWindowIsLeft();
+    raisePendingFailure(); // hiding it may have moved the focus into another window's control
 }
 
 void WindowManager::reshow(Form& form) {
@@ -135,36 +138,64 @@ void WindowManager::reshow(Form& form) {
         }
     }
     bringToFront(form);
+    raisePendingFailure();
 }
 
 void WindowManager::runHandler(const std::function<void()>& handler) {
-    struct Depth {
-        int& depth;
-        explicit Depth(int& d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
-    };
+    if (handlerDepth_ > 0 && pendingFailure_) {
+        return; // a handler of the game has failed: nothing more runs until it is answered
+    }
     std::exception_ptr failure;
     {
-        const Depth running(handlerDepth_);
+        const QScopedValueRollback running(handlerDepth_, handlerDepth_ + 1);
         try {
             handler();
-            return;
         } catch (...) {
-            if (handlerDepth_ > 1) {
-                throw; // the handlers this one runs inside of are abandoned as well
-            }
             failure = std::current_exception();
         }
     }
-    failureHook_(failure);
+    if (handlerDepth_ > 0) {
+        // Nested: the toolkit may stand between this handler and the one it runs inside of, and
+        // no error may unwind through it. The outer handler raises it once the toolkit returns.
+        if (failure && !pendingFailure_) {
+            pendingFailure_ = failure;
+        }
+        return;
+    }
+    // Outermost. A nested failure that no framework call raised again is still this handler's.
+    std::exception_ptr pending = std::exchange(pendingFailure_, nullptr);
+    if (!failure) {
+        failure = pending;
+    }
+    if (failure) {
+        failureHook_(failure);
+    }
 }
 
-void WindowManager::endProgramNow() {
+void WindowManager::raisePendingFailure() {
+    if (handlerDepth_ > 0 && pendingFailure_) {
+        std::rethrow_exception(std::exchange(pendingFailure_, nullptr));
+    }
+}
+
+void WindowManager::endProgram(int status, const std::function<void()>& lastWords) {
     if (ended_) {
         return;
     }
     ended_ = true;
-    endAction_();
+    // No window of the game stays, shown or hidden, and none runs its unload handling.
+    active_ = nullptr;
+    stack_.clear();
+    placedOnLoad_.clear();
+    for (Form* form : forms_) {
+        if (form->isLoaded()) {
+            form->destroy();
+        }
+    }
+    if (lastWords) {
+        lastWords();
+    }
+    endAction_(status);
 }
 
 void WindowManager::load(Form& form) {

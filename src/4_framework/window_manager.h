@@ -29,9 +29,13 @@ class Form;
 // Every handler of every window, and every window event, runs through runHandler(): the one place
 // where a failing handler is stopped. A handler that throws is abandoned at once, together with
 // every handler of the game it was running inside of (a handler may cause others before it
-// returns: setting a text runs the box's change handler, opening a window runs its load handler);
-// the outermost one catches the error, so it never unwinds through the toolkit's event loop, and
-// hands it to the failure hook, once.
+// returns: setting a text runs the box's change handler, moving the focus runs a focus handler,
+// opening a window runs its load handler); the failure hook gets the error once, from the
+// outermost handler. No error ever unwinds through the toolkit's code: a nested handler that fails
+// is caught where it runs and its failure held as pending; nothing more of the game runs while it
+// is pending, and the framework call that caused the nesting (opening or closing a window,
+// enabling a command, Form::throughToolkit()) raises it again in the handler that made it, as soon
+// as the toolkit has returned, so that handler's later steps are left undone too.
 //
 // The re-show rule, and how it settles. A window with the rule brings itself back in front when
 // it is deactivated, but only when it is the main window that took the activation; then every
@@ -67,16 +71,27 @@ public:
 
     // The one call site of every handler. See above for what a failing handler means.
     void runHandler(const std::function<void()>& handler);
+    // Raises, inside a handler, the failure of a handler that ran nested in a call that has just
+    // returned; does nothing when there is none.
+    void raisePendingFailure();
     // What happens when a handler fails; by default the program stops with the error's message.
     void setHandlerFailureHook(std::function<void(std::exception_ptr)> hook) {
         failureHook_ = std::move(hook);
     }
 
     // Ends the program at once: no window runs its unload handling.
-    void endProgramNow();
+    void endProgramNow() { endProgram(0); }
+    // Ends the program with an exit status: every window goes at once, without its unload
+    // handling, then `lastWords` runs (a message the player reads and closes), then the program
+    // ends. Whatever else was still queued (the check for no window left, a timer, a focus
+    // change) runs nothing of the game meanwhile.
+    void endProgram(int status, const std::function<void()>& lastWords = nullptr);
+    bool hasEnded() const { return ended_; }
 
-    // What ending the program means; by default the application's event loop ends.
-    void setProgramEndAction(std::function<void()> action) { endAction_ = std::move(action); }
+    // What ending the program means; by default the application's event loop ends with the status.
+    void setProgramEndAction(std::function<void(int status)> action) {
+        endAction_ = std::move(action);
+    }
 
     Form* activeForm() const { return active_; }
     bool anyLoaded() const;
@@ -116,9 +131,10 @@ private:
     };
     static constexpr int kMostCorrections = 3;
     std::unordered_map<const Form*, Placement> placedOnLoad_;
-    std::function<void()> endAction_;
+    std::function<void(int status)> endAction_;
     std::function<void(std::exception_ptr)> failureHook_;
     int handlerDepth_ = 0; // how many handlers are running, one inside the other
+    std::exception_ptr pendingFailure_; // a nested handler's, until its outer handler raises it
 };
 
 } // namespace quorndel::framework

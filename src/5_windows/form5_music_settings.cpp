@@ -128,7 +128,7 @@ void Form5::Command1_Click() {
             break;
         }
     }
-    combo()->setText(QString());
+    throughToolkit([this] { combo()->setText(QString()); }); // runs the change rule
 }
 
 void Form5::Command2_Click() {

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 
 namespace quorndel::app {
 namespace {
@@ -79,20 +80,25 @@ bool Program::start() {
         return false;
     }
     windows_.open(*form1_);
-    return true;
+    return !windows_.hasEnded(); // the start may already have ended the game, with its message
 }
 
 void Program::handlerFailed(std::exception_ptr failure) {
+    if (repairing_) {
+        return; // the repair under way is the answer, whatever the windows it closes run into
+    }
     try {
         std::rethrow_exception(failure);
     } catch (const store::StoreReadError&) {
-        try {
-            windows::resetStore(*this);
-        } catch (const store::StoreWriteError& unwritable) {
+        repairStore();
+    } catch (const store::StoreWriteError& unwritable) {
+        // One settings file that cannot be written is damage the repair mends; only a folder
+        // that takes no file at all ends the game.
+        if (store_.storeFolderUsable()) {
+            repairStore();
+        } else {
             endForUnusableStore(unwritable.folder());
         }
-    } catch (const store::StoreWriteError& unwritable) {
-        endForUnusableStore(unwritable.folder());
     } catch (const std::exception& error) {
         qFatal("A handler failed: %s", error.what());
     } catch (...) {
@@ -100,20 +106,20 @@ void Program::handlerFailed(std::exception_ptr failure) {
     }
 }
 
+void Program::repairStore() {
+    const QScopedValueRollback repairing(repairing_, true);
+    try {
+        windows::resetStore(*this);
+    } catch (const store::StoreWriteError& unwritable) {
+        endForUnusableStore(unwritable.folder());
+    }
+}
+
 void Program::endForUnusableStore(const QString& folder) {
-    // The repair's own writes fail in the same folder once more: the player is told once.
-    if (endingForUnusableStore_) {
-        return;
-    }
-    endingForUnusableStore_ = true;
     media_->close();
-    for (int number = 1; number <= 9; ++number) {
-        if (form(number).isLoaded()) {
-            form(number).window()->hide();
-        }
-    }
-    reportUnusableStore_(folder);
-    windows_.endProgramNow();
+    // Every window goes first, so the message stands alone until the player closes it; then the
+    // game ends. The window manager tells it once, however often the folder fails meanwhile.
+    windows_.endProgram(1, [this, &folder] { reportUnusableStore_(folder); });
 }
 
 } // namespace quorndel::app

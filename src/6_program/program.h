@@ -31,9 +31,10 @@ struct ProgramServices {
 // instance of each window, kept for the whole run. The windows reach each other and the services
 // through the GameWindows interface this program offers them.
 //
-// A handler that fails is answered here: a settings file that cannot be read runs the store reset
-// (the error window then stands alone); a Store folder that cannot be written ends the game with
-// a message that names the folder, since nothing could repair the settings.
+// A handler that fails is answered here: a settings file that cannot be read or written runs the
+// store reset (the error window then stands alone); a Store folder that cannot be written ends the
+// game with a message that names the folder, since nothing could repair the settings. The message
+// stands alone until the player closes it, and the game ends with exit status 1.
 class Program : public windows::GameWindows {
 public:
     explicit Program(ProgramServices services);
@@ -42,8 +43,9 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Loads and shows the main window, as the program does when it starts. A Store folder that
-    // cannot be written ends the game at once, with the message: false then.
+    // Loads and shows the main window, as the program does when it starts (its start may repair
+    // the settings and show the error window instead). A Store folder that cannot be written ends
+    // the game at once, with the message: false then, and the program must not wait for events.
     bool start();
 
     framework::WindowManager& manager() override { return windows_; }
@@ -65,6 +67,7 @@ public:
 
 private:
     void handlerFailed(std::exception_ptr failure);
+    void repairStore();
     void endForUnusableStore(const QString& folder);
 
     framework::WindowManager windows_;
@@ -76,7 +79,7 @@ private:
     std::unique_ptr<media::MediaDevice> ownMedia_;
     media::MediaDevice* media_;
     std::function<void(const QString& folder)> reportUnusableStore_;
-    bool endingForUnusableStore_ = false;
+    bool repairing_ = false;
     std::unique_ptr<windows::Form1> form1_;
     std::unique_ptr<windows::Form2> form2_;
     std::unique_ptr<windows::Form3> form3_;

@@ -42,7 +42,8 @@ protected:
         });
         onClick(u"Command2", [this] {
             steps.append(u"outer begins"_qs);
-            control<QAbstractButton>(u"Command3")->click(); // its handler runs nested, and fails
+            // Its handler runs nested, inside the toolkit's click, and fails.
+            throughToolkit([this] { control<QAbstractButton>(u"Command3")->click(); });
             steps.append(u"outer ends"_qs);
         });
         onClick(u"Command3", [this] {
@@ -61,7 +62,7 @@ class HandlerFailureTest : public QObject {
 private slots:
     void init() {
         manager_ = std::make_unique<framework::WindowManager>();
-        manager_->setProgramEndAction([] {});
+        manager_->setProgramEndAction([](int) {});
         failures_ = 0;
         lastError_.clear();
         manager_->setHandlerFailureHook([this](std::exception_ptr failure) {

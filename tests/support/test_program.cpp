@@ -85,7 +85,10 @@ TestProgram::TestProgram(game::RandomSource* random) {
         .media = &media,
         .reportUnusableStore = [this](const QString& store) { unusableStoreReports.append(store); },
     });
-    program_->manager().setProgramEndAction([this] { ended = true; });
+    program_->manager().setProgramEndAction([this](int status) {
+        ended = true;
+        exitStatus = status;
+    });
 }
 
 TestProgram::~TestProgram() = default;

@@ -83,6 +83,7 @@ public:
     media::RecordingMediaDevice media;
     QStringList unusableStoreReports;
     bool ended = false;
+    int exitStatus = 0; // as the game ended
 
 private:
     std::unique_ptr<app::Program> program_;

@@ -2,6 +2,7 @@
 
 #include "settings_record.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -110,11 +111,30 @@ std::int16_t SettingsStore::chosenMusicNumber(const QString& text) {
 }
 
 void SettingsStore::writeDefaults() const {
-    writeStoreValue(slotPath(0), kListHeader);
+    repairValue(slotPath(0), kListHeader);
     for (int n = 1; n <= kLastSlot; ++n) {
-        writeStoreValue(slotPath(n), QString());
+        repairValue(slotPath(n), QString());
     }
-    writeStoreValue(boomPath(), QStringLiteral("0"));
+    repairValue(boomPath(), QStringLiteral("0"));
+}
+
+void SettingsStore::repairValue(const QString& path, const QString& text) {
+    try {
+        writeStoreValue(path, text);
+        return;
+    } catch (const StoreWriteError&) {
+        // What stands in the settings file's place goes, if it holds nothing of the player's: a
+        // file nobody may write (the repair replaces its text anyway), or an empty folder.
+        const QFileInfo inTheWay(path);
+        const bool cleared =
+            inTheWay.isDir() && !inTheWay.isSymLink()
+                ? QDir(inTheWay.path()).rmdir(inTheWay.fileName())
+                : inTheWay.exists() && !inTheWay.isWritable() && QFile::remove(path);
+        if (!cleared) {
+            throw;
+        }
+    }
+    writeStoreValue(path, text);
 }
 
 bool SettingsStore::storeFolderUsable() const {

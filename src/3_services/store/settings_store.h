@@ -60,8 +60,9 @@ public:
     static std::int16_t chosenMusicNumber(const QString& text);
 
     // The defaults of the store reset: the header text into Data0.ini, empty texts into
-    // Data1.ini .. Data10.ini, then "0" into Boom.ini. Tood.ini is left alone. Stops at the first
-    // file that cannot be written, with StoreWriteError.
+    // Data1.ini .. Data10.ini, then "0" into Boom.ini. Tood.ini is left alone. A settings file
+    // made read-only, or an empty folder in a file's place, is replaced; otherwise it stops at the
+    // first file that cannot be written, with StoreWriteError.
     void writeDefaults() const;
 
     // Whether the Store folder exists and a file can be written into it the way every settings
@@ -70,6 +71,7 @@ public:
 
 private:
     QString storeFile(const QString& name) const;
+    static void repairValue(const QString& path, const QString& text);
 
     ProgramFolder folder_;
 };
