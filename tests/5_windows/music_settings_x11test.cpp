@@ -1,7 +1,9 @@
 // The music list managed the way a player does it, on a real X server where the desktop decides
 // which window is active: three tunes added in the music settings, one chosen from the main
 // window's menu, another deleted; the slot files, Boom.ini, the menu's captions and check marks
-// and the music device agree at every step.
+// and the music device agree at every step. And the list follows the player: it is rebuilt when
+// the box gets the focus back from another window of the game, not from another program or from
+// the box's own drop-down list.
 
 #include "combo_box.h"
 #include "form1.h"
@@ -13,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -65,6 +68,57 @@ private slots:
         closeSettings();
         checkMenu({u"summer"_qs, u"秋天"_qs});
         QCOMPARE(checkedItems(), QList<int>{2});
+    }
+
+    void theListIsRebuiltWhenThePlayerComesBackFromTheMainWindow() {
+        openSettings();
+        for (const QString& name : {u"alpha"_qs, u"beta"_qs, u"gamma"_qs, u"Alpha"_qs}) {
+            add(name);
+        }
+        QCOMPARE(combo()->listCount(), 3); // "Alpha" went in after the box last took the focus
+
+        // A click on the main window: the settings window comes back in front at once.
+        main().window()->activateWindow();
+        QTRY_COMPARE(program().manager().activeForm(), &settings());
+        QTRY_VERIFY(settings().window()->isActiveWindow());
+        QTRY_COMPARE(combo()->listCount(), 4);
+
+        type(u"beta"_qs);
+        QVERIFY(!settings().control(u"Command1")->isEnabled());
+        QVERIFY(settings().control(u"Command2")->isEnabled()); // delete is offered
+    }
+
+    void theListStaysWhenThePlayerComesBackFromAnotherProgramOrFromItsOwnList() {
+        game_->folder.setBytes(u"Data1.ini"_qs, storeRecord(u"alpha"_qs));
+        openSettings();
+        add(u"beta"_qs);
+        QCOMPARE(combo()->listCount(), 1);
+
+        // Another program's window takes the front and gives it back.
+        QWidget elsewhere;
+        elsewhere.setWindowTitle(u"another program"_qs);
+        elsewhere.resize(200, 100);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        settings().window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(settings().window()));
+        QTRY_COMPARE(QApplication::focusWidget(), combo());
+        QCOMPARE(combo()->listCount(), 1);
+        QCOMPARE(program().manager().activeForm(), &settings());
+
+        // The box's own list opens and closes.
+        combo()->showPopup();
+        QTRY_VERIFY(combo()->view()->isVisible());
+        combo()->hidePopup();
+        QTRY_COMPARE(QApplication::focusWidget(), combo());
+        QTRY_VERIFY(settings().window()->isActiveWindow());
+        QCOMPARE(combo()->listCount(), 1);
+
+        // Going round through the main window does rebuild it.
+        main().window()->activateWindow();
+        QTRY_COMPARE(combo()->listCount(), 2);
+        QCOMPARE(combo()->listEntry(1), u"beta"_qs);
     }
 
 private:
