@@ -1,13 +1,14 @@
 // A handler that fails is stopped where it fails: its later steps, and those of the handlers it
 // ran inside of, are left undone, and the failure hook runs once, whether the handler was a
-// click, a nested change or a window event.
+// click, a nested change or a window event. A failure never unwinds through the toolkit's code.
 
+#include "combo_box.h"
 #include "form.h"
 #include "forms.h"
 #include "window_manager.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QStringList>
 #include <QTest>
 #include <stdexcept>
@@ -54,6 +55,46 @@ protected:
     }
 };
 
+// The music settings window's table lends its box and buttons: a focus that moves on and a text
+// the program sets run handlers nested inside the toolkit.
+class NestingForm : public framework::Form {
+public:
+    explicit NestingForm(framework::WindowManager& windows)
+        : Form(windows, layout::form5Layout()) {}
+
+    framework::ComboBox* box() const { return control<framework::ComboBox>(u"Combo1"); }
+
+    QStringList steps;
+    bool failOnFocus = false;
+
+protected:
+    void connectHandlers() override {
+        on(u"Combo1", &framework::ComboBox::gotFocus, [this] {
+            if (failOnFocus) {
+                steps.append(u"focus fails"_qs);
+                throw std::runtime_error("a slot file is missing");
+            }
+        });
+        on(u"Combo1", &framework::ComboBox::changed, [this] {
+            steps.append(u"change fails"_qs);
+            throw std::runtime_error("a slot file is missing");
+        });
+        onClick(u"Command1", [this] {
+            steps.append(u"disable begins"_qs);
+            setCommandEnabled(u"Command1", false); // it has the focus: the focus moves to the box
+            steps.append(u"disable ends"_qs);
+        });
+        onClick(u"Command2", [this] {
+            steps.append(u"set text begins"_qs);
+            throughToolkit([this] {
+                box()->setText(u"x"_qs);
+                steps.append(u"the toolkit returned"_qs);
+            });
+            steps.append(u"set text ends"_qs);
+        });
+    }
+};
+
 } // namespace
 
 class HandlerFailureTest : public QObject {
@@ -79,7 +120,7 @@ private slots:
         QTest::qWait(1); // timers the manager set run out before it goes
         form_.reset();
         manager_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // unloaded windows
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // unloaded windows
     }
 
     void aFailingClickStopsWhereItFails() {
@@ -128,6 +169,34 @@ private slots:
         QCOMPARE(other.steps, QStringList{u"load begins"_qs});
         QVERIFY(!form_->steps.contains(u"after the open"_qs));
         QCOMPARE(failures_, 1);
+    }
+
+    // A failure inside the toolkit's own code comes back out of it as a normal return, and the
+    // handler that made the call is abandoned right after it.
+    void aFailureNestedInsideTheToolkitAbandonsTheHandlerThatCalledIt_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("the focus moves on")
+            << u"Command1"_qs << QStringList{u"disable begins"_qs, u"focus fails"_qs};
+        QTest::newRow("the program sets a text")
+            << u"Command2"_qs
+            << QStringList{u"set text begins"_qs, u"change fails"_qs, u"the toolkit returned"_qs};
+    }
+    void aFailureNestedInsideTheToolkitAbandonsTheHandlerThatCalledIt() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, steps);
+        NestingForm form(*manager_);
+        manager_->open(form);
+        QVERIFY(QTest::qWaitForWindowActive(form.window()));
+        form.failOnFocus = true;
+        form.setCommandEnabled(button, true);
+        form.control(button)->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(form.control(button), Qt::LeftButton);
+        QCOMPARE(form.steps, steps);
+        QCOMPARE(failures_, 1);
+        QCOMPARE(lastError_, u"a slot file is missing"_qs);
+        // The toolkit finished what it was doing: the focus did move on, or the text was set.
+        QVERIFY(QApplication::focusWidget() == form.box() || form.box()->text() == u"x"_qs);
     }
 
 private:

@@ -136,6 +136,21 @@ class Desktop:
         self.processes.append((name, process))
         return process
 
+    def start_window_manager(self):
+        """Starts openbox, which frames the windows and gives them a close box, and waits until
+        it is up."""
+        manager = self.launch("openbox", ["openbox", "--sm-disable"], self.env)
+
+        def up():
+            check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                   capture_output=True, text=True, timeout=10)
+            if manager.poll() is not None:
+                raise Failure(f"openbox ended with status {manager.returncode} before it came up")
+            return "window id" in check.stdout
+
+        wait_until("the window manager openbox to come up", up, START_TIMEOUT)
+        say("window manager openbox is up")
+
     def log(self, name):
         path = os.path.join(self.folder, name + ".log")
         if not os.path.exists(path):
@@ -184,6 +199,38 @@ def read_line(fd, process, what):
         time.sleep(0.02)
     os.close(fd)
     return data.decode().strip()
+
+
+# ---------------------------------------------------------------------------------------------
+# The game's program folder
+
+
+def write_setting(path, text):
+    """A settings file of the game: the text in GBK between double quotes, then CR LF."""
+    with open(path, "wb") as file:
+        file.write(b'"' + text.encode("gbk") + b'"\r\n')
+
+
+def lay_out_program(binary, folder, name="program"):
+    """A program folder of the test's own, `name` in `folder`: the program, and copies of the
+    Store and Music folders beside it, so the settings of the built program are never touched.
+    Returns the path of the program there."""
+    source = os.path.dirname(binary)
+    for shipped in ("Store", "Music"):
+        if not os.path.isdir(os.path.join(source, shipped)):
+            raise Failure(f"no folder {shipped} beside {binary}: the program is not laid out")
+    program = os.path.join(folder, name)
+    os.mkdir(program)
+    for shipped in ("Store", "Music"):
+        shutil.copytree(os.path.join(source, shipped), os.path.join(program, shipped))
+    # The program takes the folder it runs from as its program folder, and a link is the program
+    # run from there as much as a copy is.
+    copy = os.path.join(program, os.path.basename(binary))
+    try:
+        os.link(binary, copy)
+    except OSError:
+        shutil.copy2(binary, copy)
+    return copy
 
 
 # ---------------------------------------------------------------------------------------------
@@ -337,19 +384,21 @@ class Game:
         say(f"Ctrl+Q ended the game (status {self.process.returncode})")
 
 
-def start_game(desktop, argv, extra_env=None):
-    """Starts the game (`argv`, its environment the desktop's with `extra_env`) on the started
-    desktop, and waits until its main window is on the accessibility bus, active, with every
-    control of the board found."""
+def accessibility():
+    """The AT-SPI library, with the accessibility bus and its registry up before the game starts,
+    as a screen reader that is already running would have them."""
     import gi  # after the bus exists: the library connects on first use
 
     gi.require_version("Atspi", "2.0")
     from gi.repository import Atspi
 
-    # Bring up the accessibility bus and its registry before the game starts, as a screen reader
-    # that is already running would.
     Atspi.get_desktop(0).get_child_count()
+    return Atspi
 
+
+def launch_game(desktop, argv, extra_env=None):
+    """Starts the game (`argv`, its environment the desktop's with `extra_env`) on the started
+    desktop, on its X server; every wait fails from now on if it ends."""
     env = dict(desktop.env)
     env["QT_QPA_PLATFORM"] = "xcb"
     # The game is the one under test, not its allocations at exit.
@@ -358,6 +407,15 @@ def start_game(desktop, argv, extra_env=None):
     process = desktop.launch("game", argv, env)
     watch(process)
     say(f"started the game {argv[0]} (process {process.pid})")
+    return process
+
+
+def start_game(desktop, argv, extra_env=None):
+    """Starts the game (`argv`, its environment the desktop's with `extra_env`) on the started
+    desktop, and waits until its main window is on the accessibility bus, active, with every
+    control of the board found."""
+    Atspi = accessibility()
+    process = launch_game(desktop, argv, extra_env)
 
     application = wait_until(f"application {APPLICATION!r} on the accessibility bus",
                              lambda: find_application(Atspi, process.pid), START_TIMEOUT)
@@ -371,6 +429,21 @@ def start_game(desktop, argv, extra_env=None):
         Atspi.StateType.ACTIVE), START_TIMEOUT)
     say(f"found application {APPLICATION!r} and its frame {TITLE!r}, active")
     return Game(desktop, process, Atspi, Board(Atspi, window))
+
+
+def press_button(game, name):
+    """Moves the focus to the button `name` with Tab and presses it with the space bar."""
+    board = game.board
+    for _ in range(len(board.buttons) + len(board.boxes) + 1):
+        owner = board.focus_owner()
+        if owner == name:
+            break
+        game.press("Tab")
+        wait_until(f"the focus to leave {owner!r} after Tab",
+                   lambda: board.focus_owner() != owner)
+    else:
+        raise Failure(f"Tab never brought the focus to {name!r}")
+    game.press("space")
 
 
 def run_test(body, desktop, whole_run_timeout):

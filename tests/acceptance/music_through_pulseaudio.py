@@ -24,14 +24,13 @@ Exit status 0 when all of that was heard.
 """
 
 import os
-import shutil
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 from game_session import (  # noqa: E402 - after the line above
-    STEP_TIMEOUT, Desktop, Failure, NotYet, missing_tools, not_yet, run_test, say, start_game,
-    wait_until)
+    STEP_TIMEOUT, Desktop, Failure, NotYet, lay_out_program, missing_tools, not_yet,
+    press_button, run_test, say, start_game, wait_until, write_setting)
 from null_sink_audio import (  # noqa: E402
     SILENCE, AudioFailure, Recording, SoundServer, arpeggio)
 
@@ -57,36 +56,16 @@ SOUND_TIMEOUT = 60.0  # the first open loads the soundfont, slow in an AddressSa
 WHOLE_RUN_TIMEOUT = 240
 
 
-def write_setting(path, text):
-    """A settings file of the game: the text in GBK between double quotes, then CR LF."""
-    with open(path, "wb") as file:
-        file.write(b'"' + text.encode("gbk") + b'"\r\n')
-
-
-def lay_out_program(binary, folder):
-    """A program folder of the test's own in `folder`: the program, and copies of the Store and
-    Music folders beside it, with no tune chosen and the test's tune in its slot. Returns the
-    path of the program there."""
-    source = os.path.dirname(binary)
-    for name in ("Store", "Music"):
-        if not os.path.isdir(os.path.join(source, name)):
-            raise Failure(f"no folder {name} beside {binary}: the program is not laid out")
-    program = os.path.join(folder, "program")
-    os.mkdir(program)
-    for name in ("Store", "Music"):
-        shutil.copytree(os.path.join(source, name), os.path.join(program, name))
-    # The program takes the folder it runs from as its program folder, and a link is the program
-    # run from there as much as a copy is.
-    copy = os.path.join(program, os.path.basename(binary))
-    try:
-        os.link(binary, copy)
-    except OSError:
-        shutil.copy2(binary, copy)
-    write_setting(os.path.join(program, "Store", "Boom.ini"), "0")
-    write_setting(os.path.join(program, "Store", f"Data{TUNE_SLOT}.ini"), TUNE_NAME)
-    with open(os.path.join(program, "Music", TUNE_NAME + ".mid"), "wb") as file:
+def lay_out_tune_folder(binary, folder):
+    """The game's program folder of the test's own, with no tune chosen and the test's tune in
+    its slot. Returns the path of the program there."""
+    program = lay_out_program(binary, folder)
+    store = os.path.join(os.path.dirname(program), "Store")
+    write_setting(os.path.join(store, "Boom.ini"), "0")
+    write_setting(os.path.join(store, f"Data{TUNE_SLOT}.ini"), TUNE_NAME)
+    with open(os.path.join(os.path.dirname(program), "Music", TUNE_NAME + ".mid"), "wb") as file:
         file.write(arpeggio(SOUNDING, REST))
-    return copy
+    return program
 
 
 def wait_for_moment(what, find, timeout):
@@ -156,21 +135,6 @@ def choose_tune(game):
     say(f"chose {TUNE_NAME!r} with Alt+T, M, Down and Return; its item reads checked")
 
 
-def press_button(game, name):
-    """Moves the focus to the button `name` with Tab and presses it with the space bar."""
-    board = game.board
-    for _ in range(len(board.buttons) + len(board.boxes) + 1):
-        owner = board.focus_owner()
-        if owner == name:
-            break
-        game.press("Tab")
-        wait_until(f"the focus to leave {owner!r} after Tab",
-                   lambda: board.focus_owner() != owner)
-    else:
-        raise Failure(f"Tab never brought the focus to {name!r}")
-    game.press("space")
-
-
 def run(binary, desktop):
     desktop.start()
     launch = desktop.launch
@@ -178,7 +142,7 @@ def run(binary, desktop):
     say(f"PulseAudio server (process {server.process.pid}) with the null sink {server.sink}")
     recording = Recording(server, launch).start()
     wait_until("the recording of the sink's monitor to run", lambda: recording.now() > 0.1)
-    program = lay_out_program(binary, desktop.folder)
+    program = lay_out_tune_folder(binary, desktop.folder)
     game = start_game(desktop, [program], {name: server.client_env[name] for name in (
         "PULSE_SERVER", "PULSE_CLIENTCONFIG", "PULSE_COOKIE")})
     try:
