@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QStringDecoder>
 #include <QTest>
@@ -236,8 +237,42 @@ private slots:
         QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
     }
 
+    // The add moves the focus on to the box, whose handler reads every slot, inside the toolkit:
+    // a slot file gone at that moment stops the add there, and the repair runs once.
+    void addingWhenASlotFileHasGoneRepairsOnce() {
+        setSlots({u"a"_qs});
+        openSettings();
+        type(u"x"_qs);
+        settings().control(u"Command1")->setFocus(Qt::MouseFocusReason);
+        game_->folder.remove(u"Data5.ini"_qs);
+        QTest::mouseClick(settings().control(u"Command1"), Qt::LeftButton);
+        checkRepairedAlone();
+    }
+
+    // One slot file that cannot be written is damage the repair mends, not a lost folder.
+    void deletingWhenASlotFileCannotBeWrittenRepairs() {
+        setSlots({u"a"_qs, u"b"_qs, u"c"_qs});
+        openSettings();
+        type(u"b"_qs);
+        game_->folder.remove(u"Data2.ini"_qs);
+        QVERIFY(QDir().mkdir(game_->folder.store(u"Data2.ini"_qs))); // after the list was read
+        QTest::mouseClick(settings().control(u"Command2"), Qt::LeftButton);
+        checkRepairedAlone();
+    }
+
 private:
     app::Program& program() { return **game_; }
+
+    void checkRepairedAlone() {
+        QVERIFY(program().form9().isLoaded());
+        for (int n = 1; n <= 8; ++n) {
+            QVERIFY2(!program().form(n).isLoaded(), qPrintable(QString::number(n)));
+        }
+        checkSlots({});
+        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), storeRecord(u"0"_qs));
+        QVERIFY(game_->unusableStoreReports.isEmpty());
+        QVERIFY(!game_->ended);
+    }
     windows::Form1& main() { return program().form1(); }
     windows::Form5& settings() { return program().form5(); }
     windows::Form6& note() { return program().form6(); }

@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace quorndel;
@@ -69,11 +71,21 @@ private slots:
         QVERIFY(program().form1().isLoaded());
         QVERIFY(!program().form9().isLoaded());
         QVERIFY(QTest::qWaitForWindowActive(program().form1().window()));
+        // The music menu shows its header item and nothing else.
+        QAction* header = program().form1().menuItem(u"mymusic", 0);
+        QVERIFY(header->isVisible());
+        QVERIFY(!header->isChecked());
         for (int n = 1; n <= 10; ++n) {
             QAction* item = program().form1().menuItem(u"mymusic", n);
             QVERIFY(!item->isVisible());
             QVERIFY(!item->isChecked());
         }
+        const auto* menu = qobject_cast<const QMenu*>(header->associatedObjects().value(0));
+        QVERIFY(menu != nullptr);
+        const QList<QAction*> shown = menu->actions();
+        QCOMPARE(std::count_if(shown.begin(), shown.end(),
+                               [](const QAction* item) { return item->isVisible(); }),
+                 1);
         QVERIFY(!program().form1().music().musicOn());
         QVERIFY(!game_->ended);
     }
@@ -190,7 +202,48 @@ private slots:
         QTest::mouseClick(program().form1().control(u"Command7"), Qt::LeftButton); // reads Boom.ini
         QCOMPARE(game_->unusableStoreReports, QStringList{game_->folder.path() + u"/Store"_qs});
         QVERIFY(game_->ended);
+        QCOMPARE(game_->exitStatus, 1);
         QVERIFY(!game_->media.isOpen());
+        for (int n = 1; n <= 9; ++n) {
+            QVERIFY2(!program().form(n).isLoaded(), qPrintable(QString::number(n)));
+        }
+    }
+
+    // A start that reads every slot: a tune is chosen.
+    void aFolderInASlotFilesPlace_data() {
+        QTest::addColumn<bool>("holdsAFile");
+        QTest::newRow("empty: the repair replaces it") << false;
+        QTest::newRow("holding a file: the repair cannot, and says so") << true;
+    }
+    void aFolderInASlotFilesPlace() {
+        QFETCH(bool, holdsAFile);
+        game_->folder.setBytes(u"Boom.ini"_qs, "\" 1\"\r\n");
+        game_->folder.remove(u"Data5.ini"_qs);
+        QVERIFY(QDir().mkdir(game_->folder.store(u"Data5.ini"_qs)));
+        const QString kept = game_->folder.store(u"Data5.ini/kept.txt"_qs);
+        if (holdsAFile) {
+            QFile file(kept);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const bool started = program().start();
+        if (holdsAFile) {
+            QVERIFY(!started); // the program must not wait for events: no window is left
+            QCOMPARE(game_->unusableStoreReports,
+                     QStringList{game_->folder.path() + u"/Store"_qs});
+            QVERIFY(game_->ended);
+            QCOMPARE(game_->exitStatus, 1);
+            for (int n = 1; n <= 9; ++n) {
+                QVERIFY2(!program().form(n).isLoaded(), qPrintable(QString::number(n)));
+            }
+            QVERIFY(QFile::exists(kept)); // the player's file stays
+        } else {
+            QVERIFY(started);
+            QVERIFY(game_->unusableStoreReports.isEmpty());
+            QVERIFY(program().form9().isLoaded());
+            QVERIFY(QTest::qWaitForWindowActive(program().form9().window()));
+            checkErrorWindowAlone();
+            checkRepaired();
+        }
     }
 
 private:

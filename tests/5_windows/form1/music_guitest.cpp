@@ -39,10 +39,24 @@ private slots:
         chooseFromMenu(3);
         QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), QByteArray::fromHex("2220 33 220D0A"));
         QCOMPARE(checkedItems(), QList<int>{3});
-        QCOMPARE(game_->media.commands().mid(0, 2),
-                 (QStringList{media::closeCommand(),
-                              media::openCommand(game_->folder.path(), u"小星星"_qs)}));
         QVERIFY(main().music().musicOn());
+        // The new tune starts at the very next tick of the loop.
+        QList<QStringList> sentByTick;
+        QObject::connect(main().timer(u"Timer1"), &QTimer::timeout, main().window(),
+                         [&] { sentByTick.append(game_->media.commands()); });
+        QTRY_VERIFY(!sentByTick.isEmpty());
+        QCOMPARE(sentByTick.first(),
+                 (QStringList{media::closeCommand(),
+                              media::openCommand(game_->folder.path(), u"小星星"_qs),
+                              media::statusCommand(), media::playCommand()}));
+    }
+
+    void aStartWithNoTuneChosenChecksNoItem() {
+        game_->folder.setBytes(u"Boom.ini"_qs, "\"0\"\r\n");
+        game_->start();
+        QTRY_VERIFY(main().menuItem(u"mymusic", 1)->isVisible()); // the menu is built
+        QCOMPARE(checkedItems(), QList<int>{});
+        QVERIFY(!main().music().musicOn());
     }
 
     void theHeaderItemChangesNothing() {
