@@ -31,7 +31,9 @@ public:
     QString listEntry(int position) const; // the empty text past the end of the list
 
     // Asked when the box gets the focus back with its window: true when that is a new focus.
-    void setWindowReturnCounts(std::function<bool()> counts) { windowReturnCounts_ = std::move(counts); }
+    void setWindowReturnCounts(std::function<bool()> counts) {
+        windowReturnCounts_ = std::move(counts);
+    }
 
 signals:
     void changed();

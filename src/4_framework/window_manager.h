@@ -133,7 +133,7 @@ private:
     std::unordered_map<const Form*, Placement> placedOnLoad_;
     std::function<void(int status)> endAction_;
     std::function<void(std::exception_ptr)> failureHook_;
-    int handlerDepth_ = 0; // how many handlers are running, one inside the other
+    int handlerDepth_ = 0;              // how many handlers are running, one inside the other
     std::exception_ptr pendingFailure_; // a nested handler's, until its outer handler raises it
 };
 

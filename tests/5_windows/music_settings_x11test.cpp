@@ -13,9 +13,9 @@
 #include "program.h"
 #include "support/test_program.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>

@@ -228,8 +228,7 @@ private slots:
         const bool started = program().start();
         if (holdsAFile) {
             QVERIFY(!started); // the program must not wait for events: no window is left
-            QCOMPARE(game_->unusableStoreReports,
-                     QStringList{game_->folder.path() + u"/Store"_qs});
+            QCOMPARE(game_->unusableStoreReports, QStringList{game_->folder.path() + u"/Store"_qs});
             QVERIFY(game_->ended);
             QCOMPARE(game_->exitStatus, 1);
             for (int n = 1; n <= 9; ++n) {

@@ -256,15 +256,14 @@ def wait_for_sound(recording, since, process):
 
 
 def cpu_seconds(pid):
-    """Processor time of the process's threads so far (the scheduler's count, in ns)."""
-    total = 0
-    for task in os.listdir(f"/proc/{pid}/task"):
-        try:
-            with open(f"/proc/{pid}/task/{task}/schedstat") as file:
-                total += int(file.read().split()[0])
-        except (FileNotFoundError, ProcessLookupError):
-            pass  # a thread that ended meanwhile
-    return total / 1e9
+    """Processor time of the whole process so far, its user and system time as the kernel counts
+    it (in clock ticks). Threads that have ended stay counted, so a later reading is never below
+    an earlier one."""
+    with open(f"/proc/{pid}/stat") as file:
+        fields = file.read().rsplit(")", 1)[1].split()
+    # After the name: state is field 3 of the stat line, utime 14 and stime 15.
+    user, system = int(fields[11]), int(fields[12])
+    return (user + system) / os.sysconf("SC_CLK_TCK")
 
 
 # ---------------------------------------------------------------------------------------------
