@@ -264,10 +264,18 @@ TEST_F(SettingsStoreTest, WritesTheDefaultsAndLeavesToodAlone) {
     EXPECT_EQ(storeEntries().size(), 13) << storeEntries().join(u' ').toStdString();
 }
 
-TEST_F(SettingsStoreTest, WritesTheDefaultsInOrderAndStopsAtTheFirstFailure) {
-    // A folder standing where Data5.ini belongs cannot be replaced by a file.
+TEST_F(SettingsStoreTest, TheDefaultsReplaceAnEmptyFolderInAFilesPlace) {
     ASSERT_TRUE(QDir(storeFolder()).mkdir(QStringLiteral("Data5.ini")));
+    store_.writeDefaults();
+    EXPECT_EQ(bytesOf(store_.slotPath(5)), fromHex("22 22 0D 0A"));
+    EXPECT_EQ(bytesOf(store_.boomPath()), fromHex("22 30 22 0D 0A"));
+}
+
+TEST_F(SettingsStoreTest, WritesTheDefaultsInOrderAndStopsAtTheFirstFailure) {
+    // A folder standing where Data5.ini belongs, holding a file of the player's, stays.
+    ASSERT_TRUE(QDir(storeFolder()).mkpath(QStringLiteral("Data5.ini/kept")));
     EXPECT_THROW(store_.writeDefaults(), StoreWriteError);
+    EXPECT_TRUE(QDir(store_.slotPath(5) + QStringLiteral("/kept")).exists());
     for (int n = 0; n <= 4; ++n) {
         EXPECT_TRUE(QFile::exists(store_.slotPath(n))) << "Data" << n << ".ini comes before Data5";
     }
