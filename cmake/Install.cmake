@@ -91,5 +91,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # opened (they are not linked, so the library scan cannot find them).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-arphic-uming, fonts-arphic-ukai, timgm6mb-soundfont | fluid-soundfont-gm, libfluidsynth3, libpulse0")
+# On a desktop without any X server the game falls back to Wayland, through the toolkit's plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -18,6 +18,8 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils sox
   desktop-file-utils appstream
+  libxcb1-dev
+  mutter weston xwayland qt6-wayland
 )
 
 # What making the Debian package needs beyond the build: dpkg-shlibdeps (with file) to work out

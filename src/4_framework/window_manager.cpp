@@ -201,8 +201,22 @@ void WindowManager::endProgram(int status, const std::function<void()>& lastWord
 void WindowManager::load(Form& form) {
     form.build();
     form.window()->installEventFilter(this);
+    keepOverTheMainWindow(form);
     place(form);
     runHandler([&form] { form.Form_Load(); });
+}
+
+void WindowManager::keepOverTheMainWindow(Form& form) {
+    // On X11 every window of the game stands on its own, without an owner, as the re-show rule
+    // expects. A Wayland compositor places the windows itself and may not let the game bring one
+    // back to the front; there a secondary window is the main window's transient, which the
+    // compositor keeps over the board.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+        &form == mainForm_ || mainForm_ == nullptr || !mainForm_->isLoaded()) {
+        return;
+    }
+    form.window()->winId(); // the native window, made now so it can be told its parent
+    form.window()->windowHandle()->setTransientParent(mainForm_->window()->windowHandle());
 }
 
 void WindowManager::place(Form& form) {

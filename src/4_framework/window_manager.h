@@ -105,6 +105,7 @@ private:
     void remove(Form& form);
 
     void load(Form& form);
+    void keepOverTheMainWindow(Form& form);
     void place(Form& form);
     void bringToFront(Form& form);
     void onFocusWindowChanged(QWindow* window);

@@ -6,6 +6,7 @@
 #include "form2_help.h"
 #include "form3_rules.h"
 #include "form7_form8_scenes.h"
+#include "support/stacking.h"
 #include "support/test_program.h"
 
 #include <QAction>
@@ -23,6 +24,10 @@ namespace {
 // one over it.
 bool showsOnScreen(framework::Form& form, QPoint inClientArea) {
     framework::ClientArea* client = form.window()->clientArea();
+    if (testing::screenReadFromStacking()) {
+        // No picture to read back: the window manager's stacking order tells which is in front.
+        return testing::topmostAt(form.window(), client->mapToGlobal(inClientArea));
+    }
     const QImage own = client->grab(QRect(inClientArea, QSize(8, 8))).toImage();
     const QPoint global = client->mapToGlobal(inClientArea);
     const QImage shown = QGuiApplication::primaryScreen()

@@ -10,6 +10,7 @@
 #include "form3_rules.h"
 #include "form4_about.h"
 #include "form7_form8_scenes.h"
+#include "support/stacking.h"
 #include "support/test_program.h"
 
 #include <QAction>
@@ -24,6 +25,10 @@ namespace {
 // the test reads is the one on the screen, not only the one last asked for.
 bool clientAreaShowsOnScreen(framework::Form& form) {
     framework::ClientArea* client = form.window()->clientArea();
+    if (testing::screenReadFromStacking()) {
+        // No picture to read back: the window manager tells where the window stands instead.
+        return testing::topmostAt(form.window(), client->mapToGlobal(QPoint(2, 2)));
+    }
     const QRect corner(0, 0, 24, 24);
     const QImage own = client->grab(corner).toImage();
     const QPoint global = client->mapToGlobal(corner.topLeft());

@@ -86,27 +86,20 @@ class Desktop:
         self.env = dict(os.environ)
 
     def start(self):
+        """An X server and a session bus."""
+        self.start_bus(self.start_x_server)
+
+    def start_bus(self, before=None):
+        """The session bus alone, after `before` (which starts a display server) when given."""
         runtime = os.path.join(self.folder, "runtime")
         os.mkdir(runtime, 0o700)
         self.env["XDG_RUNTIME_DIR"] = runtime
         self.env["GSETTINGS_BACKEND"] = "memory"
         for inherited in ("AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "SESSION_MANAGER",
-                          "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
+                          "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "DISPLAY", "XDG_SESSION_TYPE"):
             self.env.pop(inherited, None)
-
-        # Xvfb picks a free display number and writes it to the pipe. It must not reset when its
-        # last client leaves: a client that connects during the reset is turned away.
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
-             "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.folder, "xvfb.log"), "wb"), start_new_session=True)
-        self.processes.append(("Xvfb", xvfb))
-        os.close(write_end)
-        display = read_line(read_end, xvfb, "Xvfb to report its display number")
-        self.env["DISPLAY"] = ":" + display
-        say(f"X server Xvfb on display :{display}")
+        if before:
+            before()
 
         read_end, write_end = os.pipe()
         bus = subprocess.Popen(
@@ -119,11 +112,32 @@ class Desktop:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(read_end, bus,
                                                          "dbus-daemon to report its address")
         say("D-Bus session bus started; the accessibility bus starts from it on demand")
-        # The AT-SPI library reads these when it first connects.
-        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR",
+        self.share_with_this_process()
+
+    def share_with_this_process(self):
+        """The AT-SPI library reads these when it first connects."""
+        for name in ("DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR",
                      "GSETTINGS_BACKEND"):
-            os.environ[name] = self.env[name]
+            if name in self.env:
+                os.environ[name] = self.env[name]
+            else:
+                os.environ.pop(name, None)
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+
+    def start_x_server(self):
+        """Xvfb picks a free display number and writes it to the pipe. It must not reset when its
+        last client leaves: a client that connects during the reset is turned away."""
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
+             "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.folder, "xvfb.log"), "wb"), start_new_session=True)
+        self.processes.append(("Xvfb", xvfb))
+        os.close(write_end)
+        display = read_line(read_end, xvfb, "Xvfb to report its display number")
+        self.env["DISPLAY"] = ":" + display
+        say(f"X server Xvfb on display :{display}")
 
     def launch(self, name, argv, env, stdout=None):
         """Starts a process of the desktop, its output in the log `name` unless it goes to
@@ -396,11 +410,14 @@ def accessibility():
     return Atspi
 
 
-def launch_game(desktop, argv, extra_env=None):
+def launch_game(desktop, argv, extra_env=None, platform="xcb"):
     """Starts the game (`argv`, its environment the desktop's with `extra_env`) on the started
-    desktop, on its X server; every wait fails from now on if it ends."""
+    desktop, on the toolkit's `platform` (None: the game chooses); every wait fails from now on if
+    it ends."""
     env = dict(desktop.env)
-    env["QT_QPA_PLATFORM"] = "xcb"
+    env.pop("QT_QPA_PLATFORM", None)
+    if platform:
+        env["QT_QPA_PLATFORM"] = platform
     # The game is the one under test, not its allocations at exit.
     env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     env.update(extra_env or {})
@@ -410,12 +427,13 @@ def launch_game(desktop, argv, extra_env=None):
     return process
 
 
-def start_game(desktop, argv, extra_env=None):
-    """Starts the game (`argv`, its environment the desktop's with `extra_env`) on the started
-    desktop, and waits until its main window is on the accessibility bus, active, with every
-    control of the board found."""
+def start_game(desktop, argv, extra_env=None, platform="xcb", active=True):
+    """Starts the game (`argv`, its environment the desktop's with `extra_env`, on `platform`) on
+    the started desktop, and waits until its main window is on the accessibility bus, active
+    (unless `active` is false: a desktop without a keyboard activates nothing), with every control
+    of the board found."""
     Atspi = accessibility()
-    process = launch_game(desktop, argv, extra_env)
+    process = launch_game(desktop, argv, extra_env, platform)
 
     application = wait_until(f"application {APPLICATION!r} on the accessibility bus",
                              lambda: find_application(Atspi, process.pid), START_TIMEOUT)
@@ -425,9 +443,14 @@ def start_game(desktop, argv, extra_env=None):
                         lambda: find_window(application), START_TIMEOUT)
     if window.get_role() != Atspi.Role.FRAME:
         raise Failure(f"window {TITLE!r} has role {window.get_role_name()!r}, expected 'frame'")
-    wait_until(f"window {TITLE!r} active", lambda: window.get_state_set().contains(
-        Atspi.StateType.ACTIVE), START_TIMEOUT)
-    say(f"found application {APPLICATION!r} and its frame {TITLE!r}, active")
+    if active:
+        wait_until(f"window {TITLE!r} active", lambda: window.get_state_set().contains(
+            Atspi.StateType.ACTIVE), START_TIMEOUT)
+    else:
+        wait_until(f"window {TITLE!r} showing", lambda: window.get_state_set().contains(
+            Atspi.StateType.SHOWING), START_TIMEOUT)
+    say(f"found application {APPLICATION!r} and its frame {TITLE!r}"
+        + (", active" if active else ", showing"))
     return Game(desktop, process, Atspi, Board(Atspi, window))
 
 
