@@ -6,7 +6,7 @@
 #include "form2_help.h"
 #include "form3_rules.h"
 #include "form7_form8_scenes.h"
-#include "support/stacking.h"
+#include "support/x11_desktop.h"
 #include "support/test_program.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "stacking.h"
+#include "x11_desktop.h"
 
 #include <QGuiApplication>
 #include <QRect>
@@ -21,6 +21,15 @@ xcb_atom_t atom(xcb_connection_t* x, const char* name) {
     const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(qstrlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_connection_t* connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootOf(xcb_connection_t* x) {
+    return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
 }
 
 std::vector<std::uint32_t> cardinals(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name,
@@ -64,12 +73,11 @@ bool screenReadFromStacking() {
 }
 
 bool topmostAt(const QWidget* window, QPoint global) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || window == nullptr) {
+    xcb_connection_t* x = connection();
+    if (x == nullptr || window == nullptr) {
         return false;
     }
-    xcb_connection_t* x = x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const xcb_window_t root = rootOf(x);
     const auto stacking =
         cardinals(x, root, atom(x, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
     // Bottom to top: the last window that holds the point is the one in front.
@@ -79,6 +87,54 @@ bool topmostAt(const QWidget* window, QPoint global) {
         }
     }
     return false;
+}
+
+QStringList atomNames(const QWidget* window, const char* property) {
+    xcb_connection_t* x = connection();
+    QStringList names;
+    if (x == nullptr || window == nullptr) {
+        return names;
+    }
+    for (const std::uint32_t value :
+         cardinals(x, static_cast<xcb_window_t>(window->winId()), atom(x, property),
+                   XCB_ATOM_ATOM)) {
+        const Owned<xcb_get_atom_name_reply_t> reply(
+            xcb_get_atom_name_reply(x, xcb_get_atom_name(x, value), nullptr));
+        if (reply) {
+            names.append(QString::fromLatin1(xcb_get_atom_name_name(reply.get()),
+                                             xcb_get_atom_name_name_length(reply.get())));
+        }
+    }
+    return names;
+}
+
+std::vector<std::uint32_t> values(const QWidget* window, const char* property) {
+    xcb_connection_t* x = connection();
+    if (x == nullptr || window == nullptr) {
+        return {};
+    }
+    const xcb_atom_t name = atom(x, property);
+    return cardinals(x, static_cast<xcb_window_t>(window->winId()), name, XCB_ATOM_ANY);
+}
+
+QString windowManagerName() {
+    xcb_connection_t* x = connection();
+    if (x == nullptr) {
+        return {};
+    }
+    const auto check =
+        cardinals(x, rootOf(x), atom(x, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.empty()) {
+        return {};
+    }
+    const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, check.front(), atom(x, "_NET_WM_NAME"), XCB_ATOM_ANY, 0, 256),
+        nullptr));
+    if (!reply) {
+        return {};
+    }
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
 }
 
 } // namespace quorndel::testing
