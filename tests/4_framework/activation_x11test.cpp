@@ -6,8 +6,8 @@
 #include "form2_help.h"
 #include "form3_rules.h"
 #include "form7_form8_scenes.h"
-#include "support/x11_desktop.h"
 #include "support/test_program.h"
+#include "support/x11_desktop.h"
 
 #include <QAction>
 #include <QDeadlineTimer>

@@ -10,8 +10,8 @@
 #include "form3_rules.h"
 #include "form4_about.h"
 #include "form7_form8_scenes.h"
-#include "support/x11_desktop.h"
 #include "support/test_program.h"
+#include "support/x11_desktop.h"
 
 #include <QAction>
 #include <QTest>

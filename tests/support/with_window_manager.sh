@@ -5,7 +5,8 @@
 #   with_window_manager.sh openbox|mutter COMMAND...
 #
 # openbox is a plain stacking window manager; mutter is GNOME's, in its X11 mode, with a D-Bus
-# session bus of its own (the test itself is given none).
+# session bus of its own (the test itself is given none). mutter composites the screen, so what
+# shows in front is read from its stacking order (QUORNDEL_SCREEN_FROM_STACKING).
 #
 # A test run here must never pass unframed: when the window manager does not come up, or is gone
 # by the time the test ends, the run fails whatever the test said.
@@ -74,8 +75,12 @@ until manager_is_up; do
   sleep 0.05
 done
 
-# The test's own check that its windows have a frame and a title bar.
+# The test's own check that its windows have a frame and a title bar. mutter composites what
+# shows in its own time; the tests read what is in front from its stacking order instead.
 export QUORNDEL_FRAMING_DESKTOP=1
+if [ "$name" = mutter ]; then
+  export QUORNDEL_SCREEN_FROM_STACKING=1
+fi
 "$@"
 status=$?
 

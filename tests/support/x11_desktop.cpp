@@ -34,8 +34,8 @@ xcb_window_t rootOf(xcb_connection_t* x) {
 
 std::vector<std::uint32_t> cardinals(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name,
                                      xcb_atom_t type) {
-    const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        x, xcb_get_property(x, 0, window, name, type, 0, 4096), nullptr));
+    const Owned<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(x, xcb_get_property(x, 0, window, name, type, 0, 4096), nullptr));
     if (!reply || reply->format != 32) {
         return {};
     }
@@ -78,8 +78,7 @@ bool topmostAt(const QWidget* window, QPoint global) {
         return false;
     }
     const xcb_window_t root = rootOf(x);
-    const auto stacking =
-        cardinals(x, root, atom(x, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    const auto stacking = cardinals(x, root, atom(x, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
     // Bottom to top: the last window that holds the point is the one in front.
     for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
         if (outerRect(x, root, *it).contains(global)) {
@@ -95,9 +94,8 @@ QStringList atomNames(const QWidget* window, const char* property) {
     if (x == nullptr || window == nullptr) {
         return names;
     }
-    for (const std::uint32_t value :
-         cardinals(x, static_cast<xcb_window_t>(window->winId()), atom(x, property),
-                   XCB_ATOM_ATOM)) {
+    for (const std::uint32_t value : cardinals(x, static_cast<xcb_window_t>(window->winId()),
+                                               atom(x, property), XCB_ATOM_ATOM)) {
         const Owned<xcb_get_atom_name_reply_t> reply(
             xcb_get_atom_name_reply(x, xcb_get_atom_name(x, value), nullptr));
         if (reply) {
