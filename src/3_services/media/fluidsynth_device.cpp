@@ -20,14 +20,15 @@ namespace {
 // rather than read whole.
 constexpr qint64 kLargestTune = 8 * 1024 * 1024;
 
-// The bytes of the tune at `path` when it is a MIDI file the synthesizer can play; empty if not.
+// The standard MIDI file of the tune at `path` (unwrapped, when it came wrapped in RIFF) when the
+// synthesizer can play it; empty if not.
 QByteArray readTune(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestTune) {
         return {};
     }
-    QByteArray bytes = file.read(kLargestTune);
-    return isPlayableMidi(bytes) ? bytes : QByteArray();
+    QByteArray midi = standardMidiFileOf(file.read(kLargestTune));
+    return isPlayableMidi(midi) ? midi : QByteArray();
 }
 
 } // namespace

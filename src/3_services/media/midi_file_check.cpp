@@ -1,5 +1,6 @@
 #include "midi_file_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -119,6 +120,16 @@ bool isWellFormedTrack(ByteReader track) {
     return true;
 }
 
+// RIFF numbers are little-endian, unlike MIDI's.
+std::optional<std::uint32_t> littleEndian32(ByteReader& reader) {
+    const std::optional<std::uint32_t> big = reader.bigEndian(4);
+    if (!big) {
+        return std::nullopt;
+    }
+    const std::uint32_t b = *big;
+    return (b >> 24) | ((b >> 8) & 0xFF00u) | ((b << 8) & 0xFF0000u) | (b << 24);
+}
+
 } // namespace
 
 bool isPlayableMidi(const QByteArray& bytes) {
@@ -157,6 +168,36 @@ bool isPlayableMidi(const QByteArray& bytes) {
         }
     }
     return true;
+}
+
+QByteArray standardMidiFileOf(const QByteArray& bytes) {
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "RMID") {
+        return bytes;
+    }
+    // The RIFF size counts what follows it; a wrapper that claims more than the file holds
+    // is read as far as the file goes.
+    ByteReader riff(bytes, 4, bytes.size());
+    const std::uint32_t declared = littleEndian32(riff).value_or(0);
+    const qsizetype end = std::min<qsizetype>(bytes.size(), 8 + qsizetype{declared});
+    ByteReader chunks(bytes, 12, end);
+    while (!chunks.atEnd()) {
+        const qsizetype start = chunks.position();
+        if (!chunks.skip(4)) {
+            return {};
+        }
+        const std::optional<std::uint32_t> size = littleEndian32(chunks);
+        if (!size || *size > static_cast<std::uint64_t>(end - chunks.position())) {
+            return {};
+        }
+        if (bytes.mid(start, 4) == "data") {
+            return bytes.mid(chunks.position(), *size);
+        }
+        // Chunks are padded to an even size; the pad byte of the last one may be missing.
+        if (!chunks.skip(*size) || (*size % 2 != 0 && !chunks.atEnd() && !chunks.skip(1))) {
+            return {};
+        }
+    }
+    return {};
 }
 
 } // namespace quorndel::media

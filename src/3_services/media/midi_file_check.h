@@ -13,4 +13,10 @@ namespace quorndel::media {
 // as the standard asks; bytes past the last track are ignored.
 bool isPlayableMidi(const QByteArray& bytes);
 
+// The standard MIDI file a tune's file holds. Many files from the classic desktop are wrapped in
+// RIFF: a RIFF file of form RMID, whatever its extension, holds the standard MIDI file in its
+// "data" chunk, which is returned. An RMID file without a whole data chunk gives nothing; any
+// other file is returned as it is.
+QByteArray standardMidiFileOf(const QByteArray& bytes);
+
 } // namespace quorndel::media

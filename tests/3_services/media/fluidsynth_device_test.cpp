@@ -169,6 +169,23 @@ TEST_F(FluidSynthDeviceTest, ModeRunsFromNotReadyToStoppedAndEndsAtTheLastEvent)
                                             "notes have faded";
 }
 
+TEST_F(FluidSynthDeviceTest, ARiffWrappedTuneNamedMidSoundsAsTheFileItWraps) {
+    folder_.add("wrapped", testing::riff("RMID", {{"data", midiFile(oneSecondPiece())}}));
+    double levels[2] = {};
+    long long lengths[2] = {};
+    for (const int wrapped : {0, 1}) {
+        FluidSynthDevice device(offline());
+        Listener listener(device);
+        ASSERT_NO_FATAL_FAILURE(openAndSettle(device, wrapped ? QStringLiteral("wrapped") : kTune));
+        device.playFromStart();
+        levels[wrapped] = listener.level(frames(0.4));
+        lengths[wrapped] = frames(0.4) + listener.untilModeLeaves(playingMode(), frames(5));
+    }
+    EXPECT_GT(levels[1], 0.005) << "the wrapped tune sounds, not silence";
+    EXPECT_NEAR(levels[1], levels[0], levels[0] * 0.01) << "as loud as the file it wraps";
+    EXPECT_EQ(lengths[1], lengths[0]) << "and as long";
+}
+
 TEST_F(FluidSynthDeviceTest, PlayStartsThePieceAgainFromItsBeginning) {
     FluidSynthDevice device(offline());
     Listener listener(device);

@@ -69,5 +69,30 @@ TEST(IsPlayableMidi, RefusesWhatIsNotAPlayableMidiFile) {
     }
 }
 
+TEST(StandardMidiFileOf, UnwrapsTheDataChunkOfAnRmidFile) {
+    using testing::riff;
+    const QByteArray midi = validFile();
+    const QByteArray odd("abc");
+    const struct {
+        const char* what;
+        QByteArray file;
+        QByteArray expected;
+    } cases[] = {
+        {"a standard MIDI file as it is", midi, midi},
+        {"the data chunk alone", riff("RMID", {{"data", midi}}), midi},
+        {"after a chunk of odd size and its pad byte",
+         riff("RMID", {{"DISP", odd}, {"data", midi}, {"LIST", odd}}), midi},
+        {"a RIFF file of another form, as it is", riff("WAVE", {{"data", midi}}),
+         riff("WAVE", {{"data", midi}})},
+        {"no data chunk", riff("RMID", {{"LIST", odd}}), QByteArray()},
+        {"a data chunk cut short", riff("RMID", {{"data", midi}}).chopped(3), QByteArray()},
+        {"only the wrapper's header", QByteArray("RIFF\x04\0\0\0RMID", 12), QByteArray()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(standardMidiFileOf(c.file), c.expected) << c.what;
+    }
+    EXPECT_TRUE(isPlayableMidi(standardMidiFileOf(riff("RMID", {{"data", midi}}))));
+}
+
 } // namespace
 } // namespace quorndel::media

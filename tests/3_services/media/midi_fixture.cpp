@@ -86,4 +86,22 @@ TestPiece oneSecondPiece() {
         0, {{72, 0, kTicksPerQuarter}, {76, kTicksPerQuarter, kTicksPerQuarter}}, kTicksPerSecond};
 }
 
+QByteArray riff(const QByteArray& form, const QList<QPair<QByteArray, QByteArray>>& chunks) {
+    const auto littleEndian = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        for (int i = 0; i < 4; ++i) {
+            bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+        return bytes;
+    };
+    QByteArray body = form;
+    for (const auto& [id, content] : chunks) {
+        body += id + littleEndian(static_cast<quint32>(content.size())) + content;
+        if (content.size() % 2 != 0) {
+            body += '\0';
+        }
+    }
+    return "RIFF" + littleEndian(static_cast<quint32>(body.size())) + body;
+}
+
 } // namespace quorndel::media::testing

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <vector>
 
 namespace quorndel::media::testing {
@@ -25,6 +27,10 @@ struct TestPiece {
 
 // A format-1 standard MIDI file: a tempo track, and the piece's notes on channel 1.
 QByteArray midiFile(const TestPiece& piece);
+
+// A RIFF file of the form (such as "RMID") with its chunks, id and content, in the order given,
+// each padded to an even size as RIFF asks.
+QByteArray riff(const QByteArray& form, const QList<QPair<QByteArray, QByteArray>>& chunks);
 
 // One second of music: two quarter notes of a piano, ending with the second note's release.
 TestPiece oneSecondPiece();
