@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "combo_box.h"
+#include "file_drops.h"
 #include "form_builder.h"
 #include "form_window.h"
 #include "qt_text.h"
@@ -88,6 +89,13 @@ void Form::onMenuArrayClick(QStringView array, std::function<void(int index)> ha
 
 void Form::onTimer(QStringView timerName, std::function<void()> handler) {
     connect(timer(timerName), &QTimer::timeout, this, [this, handler] { run(handler); });
+}
+
+void Form::onFilesDropped(std::function<bool(const QString&)> wanted,
+                          std::function<void(const QStringList&)> handler) {
+    // Made with the window, and gone with it.
+    new FileDrops(window_.data(), std::move(wanted),
+                  [this, handler](const QStringList& paths) { run([&] { handler(paths); }); });
 }
 
 void Form::onCommand(QStringView button, QStringView item, std::function<void()> handler) {

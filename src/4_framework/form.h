@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <utility>
 
@@ -91,6 +92,11 @@ public:
     // A game command offered twice, as a picture button and as a menu item: one handler for both,
     // and setCommandEnabled() keeps their enabled states together.
     void onCommand(QStringView button, QStringView item, std::function<void()> handler);
+
+    // Files dropped on the window from a file manager: the window takes a drag when `wanted` takes
+    // at least one of its files, and `handler` gets every dropped file (see FileDrops).
+    void onFilesDropped(std::function<bool(const QString& path)> wanted,
+                        std::function<void(const QStringList& paths)> handler);
 
     // Runs a handler that no control signal brings (mouse events a window filters itself).
     void run(const std::function<void()>& handler);

@@ -5,11 +5,14 @@
 #include "form6_note.h"
 #include "forms.h"
 #include "game_windows.h"
+#include "gbk_text.h"
 #include "media_device.h"
 #include "settings_store.h"
+#include "tune_import.h"
 #include "window_manager.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 namespace quorndel::windows {
 namespace {
@@ -18,6 +21,24 @@ constexpr int kSlots = 10;
 constexpr int kListPositions = 10; // the list shows at most one entry per slot
 
 using store::SettingsStore;
+
+// Why a dropped file was not taken, naming it.
+QString refusalOf(media::TuneImport outcome, const QString& file) {
+    switch (outcome) {
+    case media::TuneImport::NotPlayable:
+        return QStringLiteral("“%1”不是游戏能播放的 MIDI 音乐文件。").arg(file);
+    case media::TuneImport::UnsafeName:
+        return QStringLiteral("“%1”的名字不能用作音乐的名字，请给文件改名后再拖进来。").arg(file);
+    case media::TuneImport::OtherFileOfThatName:
+        return QStringLiteral("“Music”文件夹里已有另一首同名的音乐，“%1”没有替换它。").arg(file);
+    case media::TuneImport::CannotCopy:
+        return QStringLiteral("无法把“%1”复制到“Music”文件夹里。").arg(file);
+    case media::TuneImport::Copied:
+    case media::TuneImport::AlreadyThere:
+        break;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -31,6 +52,8 @@ void Form5::connectHandlers() {
     onClick(u"Command2", [this] { Command2_Click(); });
     onClick(u"Command3", [this] { Command3_Click(); });
     onClick(u"Command4", [this] { Command4_Click(); });
+    onFilesDropped(&media::hasMidiFileName,
+                   [this](const QStringList& files) { Form_OLEDragDrop(files); });
 }
 
 framework::ComboBox* Form5::combo() const {
@@ -192,6 +215,31 @@ void Form5::Command3_Click() {
 
 void Form5::Command4_Click() {
     windows().close(*this);
+}
+
+void Form5::Form_OLEDragDrop(const QStringList& files) {
+    QString firstTaken;
+    QStringList refusals;
+    for (const QString& file : files) {
+        const QString name = media::tuneNameOf(file);
+        // A name the settings files cannot hold is no tune name (an empty one is none either).
+        const media::TuneImport outcome = media::importTune(
+            game_.store().folder().path(), file, store::fitsGbk(name) ? name : QString());
+        if (outcome == media::TuneImport::Copied || outcome == media::TuneImport::AlreadyThere) {
+            if (firstTaken.isEmpty()) {
+                firstTaken = name;
+            }
+        } else {
+            refusals.append(refusalOf(outcome, QFileInfo(file).fileName()));
+        }
+    }
+    if (!firstTaken.isEmpty()) {
+        // As if the player had typed it: the change rule offers "添加".
+        throughToolkit([&] { combo()->setText(firstTaken); });
+    }
+    if (!refusals.isEmpty()) {
+        game_.tellPlayer(*this, refusals.join(u'\n'));
+    }
 }
 
 } // namespace quorndel::windows

@@ -3,6 +3,7 @@
 #include "form.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -37,6 +38,10 @@ public:
     void Command2_Click(); // delete
     void Command3_Click(); // note
     void Command4_Click(); // done
+    // MIDI files dropped on the window from a file manager: each one that plays is copied into
+    // the Music folder, and the first one's name is put in the box, ready to be added. The player
+    // is told of every file that was not taken, and why.
+    void Form_OLEDragDrop(const QStringList& files);
 
 protected:
     void connectHandlers() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace quorndel::framework {
 class Form;
 class WindowManager;
@@ -43,6 +45,10 @@ public:
     virtual game::RandomSource& random() = 0;
     virtual store::SettingsStore& store() = 0;
     virtual media::MediaDevice& media() = 0;
+
+    // Tells the player something in a short message over the window `over`, and returns once the
+    // player has read it.
+    virtual void tellPlayer(framework::Form& over, const QString& text) = 0;
 
     // Window 1 to 9, for code that treats them alike.
     virtual framework::Form& form(int number) = 0;

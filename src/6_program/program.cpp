@@ -9,6 +9,7 @@
 #include "form6_note.h"
 #include "form7_form8_scenes.h"
 #include "form9_error.h"
+#include "form_window.h"
 #include "forms.h"
 #include "store_reset.h"
 
@@ -21,6 +22,13 @@ namespace {
 
 template <class Service, class Own> Service* either(Service* given, std::unique_ptr<Own>& own) {
     return given != nullptr ? given : own.get();
+}
+
+void showMessage(framework::Form& over, const QString& text) {
+    QWidget* window = over.window();
+    QMessageBox box(QMessageBox::Information, window != nullptr ? window->windowTitle() : QString(),
+                    text, QMessageBox::Ok, window);
+    box.exec();
 }
 
 void showUnusableStore(const QString& folder) {
@@ -50,6 +58,7 @@ Program::Program(ProgramServices services)
       media_(either(services.media, ownMedia_)),
       reportUnusableStore_(services.reportUnusableStore ? services.reportUnusableStore
                                                         : &showUnusableStore),
+      tellPlayer_(services.tellPlayer ? services.tellPlayer : &showMessage),
       form1_(std::make_unique<windows::Form1>(*this)),
       form2_(std::make_unique<windows::Form2>(*this)),
       form3_(std::make_unique<windows::Form3>(*this)),
@@ -66,6 +75,10 @@ Program::Program(ProgramServices services)
 }
 
 Program::~Program() = default;
+
+void Program::tellPlayer(framework::Form& over, const QString& text) {
+    tellPlayer_(over, text);
+}
 
 framework::Form& Program::form(int number) {
     framework::Form* const forms[] = {form1_.get(), form2_.get(), form3_.get(),

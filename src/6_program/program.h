@@ -25,6 +25,8 @@ struct ProgramServices {
     media::MediaDevice* media = nullptr;  // null: the synthesizer behind the sound card
     // Tells the player that the Store folder cannot be written; null: a message window.
     std::function<void(const QString& folder)> reportUnusableStore = nullptr;
+    // Tells the player something over a window of the game; null: a message window.
+    std::function<void(framework::Form& over, const QString& text)> tellPlayer = nullptr;
 };
 
 // The whole game: the window manager, the services it asks of the desktop, and the single
@@ -54,6 +56,8 @@ public:
     store::SettingsStore& store() override { return store_; }
     media::MediaDevice& media() override { return *media_; }
 
+    void tellPlayer(framework::Form& over, const QString& text) override;
+
     framework::Form& form(int number) override;
     windows::Form1& form1() override { return *form1_; }
     windows::Form2& form2() override { return *form2_; } // help
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<media::MediaDevice> ownMedia_;
     media::MediaDevice* media_;
     std::function<void(const QString& folder)> reportUnusableStore_;
+    std::function<void(framework::Form& over, const QString& text)> tellPlayer_;
     bool repairing_ = false;
     std::unique_ptr<windows::Form1> form1_;
     std::unique_ptr<windows::Form2> form2_;

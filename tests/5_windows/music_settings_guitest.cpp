@@ -2,6 +2,7 @@
 // adding and deleting leave in the slot files and Boom.ini (byte for byte), the check marks of the
 // main window's music menu, the music device, and which window stays in front.
 
+#include "3_services/media/midi_fixture.h"
 #include "combo_box.h"
 #include "form1.h"
 #include "form5_music_settings.h"
@@ -15,9 +16,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 
 using namespace quorndel;
@@ -237,6 +244,124 @@ private slots:
         QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
     }
 
+    // MIDI files dropped from a file manager onto the window, as the toolkit delivers the drop:
+    // what lands in Music, byte for byte, what the box and its buttons then offer, and what the
+    // player is told.
+    void droppingFiles_data() {
+        QTest::addColumn<QStringList>("dropped");    // files of the drop, made in a folder
+        QTest::addColumn<QString>("alreadyInMusic"); // "same" or "other" bytes under that name
+        QTest::addColumn<QStringList>("copied");     // tune names now in Music with the bytes
+        QTest::addColumn<QString>("text");           // the box's text after the drop
+        QTest::addColumn<QStringList>("refused");    // file names the message names
+        const QString tune = u"春天.mid"_qs;
+        QTest::newRow("a good file") << QStringList{tune} << QString() << QStringList{u"春天"_qs}
+                                     << u"春天"_qs << QStringList{};
+        QTest::newRow("in capitals") << QStringList{u"SPRING.MID"_qs} << QString()
+                                     << QStringList{u"SPRING"_qs} << u"SPRING"_qs << QStringList{};
+        QTest::newRow("RIFF-wrapped, .rmi") << QStringList{u"old.rmi"_qs} << QString()
+                                            << QStringList{u"old"_qs} << u"old"_qs << QStringList{};
+        QTest::newRow("a text file named .mid")
+            << QStringList{u"notes.mid"_qs} << QString() << QStringList{} << QString()
+            << QStringList{u"notes.mid"_qs};
+        QTest::newRow("a name GBK cannot hold")
+            << QStringList{u"\U0001F3B5.mid"_qs} << QString() << QStringList{} << QString()
+            << QStringList{u"\U0001F3B5.mid"_qs};
+        QTest::newRow("an unsafe name") << QStringList{u"a..b.mid"_qs} << QString() << QStringList{}
+                                        << QString() << QStringList{u"a..b.mid"_qs};
+        QTest::newRow("the same name with other bytes")
+            << QStringList{tune} << u"other"_qs << QStringList{} << QString() << QStringList{tune};
+        QTest::newRow("the same file again")
+            << QStringList{tune} << u"same"_qs << QStringList{u"春天"_qs} << u"春天"_qs
+            << QStringList{};
+        QTest::newRow("several at once")
+            << QStringList{u"notes.mid"_qs, u"a.mid"_qs, u"b.kar"_qs} << QString()
+            << QStringList{u"a"_qs, u"b"_qs} << u"a"_qs << QStringList{u"notes.mid"_qs};
+    }
+    void droppingFiles() {
+        QFETCH(QStringList, dropped);
+        QFETCH(QString, alreadyInMusic);
+        QFETCH(QStringList, copied);
+        QFETCH(QString, text);
+        QFETCH(QStringList, refused);
+        setSlots({u"y"_qs});
+        openSettings();
+        QTemporaryDir source;
+        QList<QUrl> urls;
+        QHash<QString, QByteArray> bytesOf;
+        for (const QString& file : dropped) {
+            bytesOf[QFileInfo(file).completeBaseName()] = writeDropped(source.filePath(file));
+            urls.append(QUrl::fromLocalFile(source.filePath(file)));
+        }
+        if (!alreadyInMusic.isEmpty()) {
+            const QString name = QFileInfo(dropped.first()).completeBaseName();
+            writeFile(game_->folder.music(name + u".mid"_qs),
+                      alreadyInMusic == u"same"_qs ? bytesOf[name] : QByteArray("other bytes"));
+        }
+        const QStringList before = QDir(game_->folder.music(QString())).entryList(QDir::Files);
+
+        QVERIFY(drop(settings().window(), urls));
+
+        QTRY_COMPARE(combo()->text(), text);
+        QTRY_COMPARE(game_->toldPlayer.size(), refused.isEmpty() ? 0 : 1);
+        for (const QString& file : refused) {
+            QVERIFY2(game_->toldPlayer.first().contains(u"“"_qs + file + u"”"_qs),
+                     qPrintable(game_->toldPlayer.first()));
+        }
+        for (const QString& name : copied) {
+            QCOMPARE(readFile(game_->folder.music(name + u".mid"_qs)), bytesOf[name]);
+        }
+        QStringList after = QDir(game_->folder.music(QString())).entryList(QDir::Files);
+        for (const QString& name : copied) {
+            after.removeOne(name + u".mid"_qs);
+        }
+        if (alreadyInMusic.isEmpty()) {
+            QCOMPARE(after, before); // nothing else came, no staging file stayed
+        } else {
+            QCOMPARE(after.size(), before.size() - (copied.isEmpty() ? 0 : 1));
+            if (alreadyInMusic == u"other"_qs) {
+                QCOMPARE(readFile(game_->folder.music(
+                             QFileInfo(dropped.first()).completeBaseName() + u".mid"_qs)),
+                         QByteArray("other bytes")); // the player's file is never overwritten
+            }
+        }
+        // The box offers the name for adding, as if typed; the list and the store are as they were.
+        QCOMPARE(settings().control(u"Command1")->isEnabled(), !text.isEmpty());
+        QVERIFY(!settings().control(u"Command2")->isEnabled());
+        checkSlots({u"y"_qs});
+    }
+
+    void aDragOfNoMidiFileIsRefusedAndAddedDropsPlay() {
+        setSlots({});
+        openSettings();
+        QTemporaryDir source;
+        writeFile(source.filePath(u"readme.txt"_qs), "text");
+        writeDropped(source.filePath(u"夏天.midi"_qs));
+        const QList<QUrl> readme{QUrl::fromLocalFile(source.filePath(u"readme.txt"_qs))};
+        QVERIFY(!drop(settings().window(), readme)); // refused at the door: nothing to tell
+        QVERIFY(drop(combo()->lineEdit(),
+                     {QUrl::fromLocalFile(source.filePath(u"夏天.midi"_qs))})); // over the box
+        QTRY_COMPARE(combo()->text(), u"夏天"_qs);
+        QVERIFY(game_->toldPlayer.isEmpty());
+        QTest::mouseClick(settings().control(u"Command1"), Qt::LeftButton); // 添加
+        QCOMPARE(game_->folder.bytes(u"Data1.ini"_qs), storeRecord(u"夏天"_qs));
+        QTest::mouseClick(settings().control(u"Command4"), Qt::LeftButton);
+        QTRY_VERIFY(main().menuItem(u"mymusic", 1)->isVisible());
+        main().menuItem(u"mymusic", 1)->trigger();
+        QCOMPARE(game_->media.commands().filter(u"OPEN"_qs).last(),
+                 media::openCommand(game_->folder.path(), u"夏天"_qs));
+        QVERIFY(game_->media.isOpen()); // the recording device opens what the real one plays
+    }
+
+    void aDropOnTheMainWindowOpensTheMusicSettingsWithTheName() {
+        game_->start();
+        QTemporaryDir source;
+        writeDropped(source.filePath(u"冬天.mid"_qs));
+        QVERIFY(drop(main().window(), {QUrl::fromLocalFile(source.filePath(u"冬天.mid"_qs))}));
+        QTRY_VERIFY(settings().isLoaded());
+        QTRY_COMPARE(combo()->text(), u"冬天"_qs);
+        QVERIFY(settings().control(u"Command1")->isEnabled());
+    }
+
     // The add moves the focus on to the box, whose handler reads every slot, inside the toolkit:
     // a slot file gone at that moment stops the add there, and the repair runs once.
     void addingWhenASlotFileHasGoneRepairsOnce() {
@@ -262,6 +387,43 @@ private slots:
 
 private:
     app::Program& program() { return **game_; }
+
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray readFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // A file of the drop: a small MIDI file, RIFF-wrapped for .rmi, or text for the name "notes".
+    static QByteArray writeDropped(const QString& path) {
+        const QByteArray midi = media::testing::midiFile(media::testing::oneSecondPiece());
+        const QFileInfo file(path);
+        const QByteArray bytes =
+            file.completeBaseName() == u"notes"_qs ? QByteArray("not music, just text\n")
+            : file.suffix() == u"rmi"_qs           ? media::testing::riff("RMID", {{"data", midi}})
+                                                   : midi;
+        writeFile(path, bytes);
+        return bytes;
+    }
+    // Drags the files over `target` and drops them there, as the toolkit delivers a drop from a
+    // file manager; true when the target took the drag and the drop.
+    static bool drop(QWidget* target, const QList<QUrl>& files) {
+        QMimeData data;
+        data.setUrls(files);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data,
+                              Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent dropped(at, enter.dropAction(), &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        return dropped.isAccepted() && dropped.dropAction() == Qt::CopyAction;
+    }
 
     void checkRepairedAlone() {
         QVERIFY(program().form9().isLoaded());

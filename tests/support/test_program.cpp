@@ -84,6 +84,7 @@ TestProgram::TestProgram(game::RandomSource* random) {
         .random = random,
         .media = &media,
         .reportUnusableStore = [this](const QString& store) { unusableStoreReports.append(store); },
+        .tellPlayer = [this](framework::Form&, const QString& text) { toldPlayer.append(text); },
     });
     program_->manager().setProgramEndAction([this](int status) {
         ended = true;

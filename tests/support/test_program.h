@@ -82,6 +82,7 @@ public:
     RecordingLinkOpener links;
     media::RecordingMediaDevice media;
     QStringList unusableStoreReports;
+    QStringList toldPlayer; // every message the game showed, in order
     bool ended = false;
     int exitStatus = 0; // as the game ended
 

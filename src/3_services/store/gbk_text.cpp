@@ -30,4 +30,10 @@ QByteArray encodeGbk(const QString& text) {
     return encoder.encode(text);
 }
 
+bool fitsGbk(const QString& text) {
+    QStringEncoder encoder(kGbk, QStringConverter::Flag::Stateless);
+    const QByteArray bytes = encoder.encode(text);
+    return !encoder.hasError() && decodeGbk(bytes) == text;
+}
+
 } // namespace quorndel::store

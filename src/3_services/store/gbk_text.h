@@ -20,4 +20,8 @@ QString decodeGbk(const QByteArray& bytes);
 // stays inside that one character. Requires gbkCodecAvailable().
 QByteArray encodeGbk(const QString& text);
 
+// Whether GBK holds every character of the text, so it comes back from a settings file as it
+// went in. Requires gbkCodecAvailable().
+bool fitsGbk(const QString& text);
+
 } // namespace quorndel::store

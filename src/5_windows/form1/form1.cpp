@@ -8,6 +8,7 @@
 #include "form7_form8_scenes.h"
 #include "forms.h"
 #include "game_windows.h"
+#include "tune_import.h"
 #include "window_manager.h"
 
 #include <QAction>
@@ -29,6 +30,13 @@ void Form1::connectHandlers() {
     onMenuClick(u"sheding", [this] { sheding_Click(); });
     onMenuClick(u"mGreen", [this] { mGreen_Click(); });
     onMenuClick(u"mRedBlue", [this] { mRedBlue_Click(); });
+    onFilesDropped(&media::hasMidiFileName,
+                   [this](const QStringList& files) { Form_OLEDragDrop(files); });
+}
+
+void Form1::Form_OLEDragDrop(const QStringList& files) {
+    windows().open(game_.form5());
+    game_.form5().Form_OLEDragDrop(files);
 }
 
 void Form1::Form_Load() {

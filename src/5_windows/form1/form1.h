@@ -4,6 +4,8 @@
 #include "music.h"
 #include "play_flow.h"
 
+#include <QStringList>
+
 namespace quorndel::windows {
 
 class GameWindows;
@@ -33,6 +35,8 @@ public:
     void sheding_Click();  // music settings
     void mGreen_Click();   // green jungle scene
     void mRedBlue_Click(); // red-blue room scene
+    // MIDI files dropped on the board: the music settings window opens and takes them.
+    void Form_OLEDragDrop(const QStringList& files);
 
 protected:
     void connectHandlers() override;
