@@ -1,5 +1,6 @@
 #include "play_flow.h"
 
+#include "announcement.h"
 #include "colours.h"
 #include "form.h"
 #include "image_control.h"
@@ -34,6 +35,11 @@ constexpr std::int16_t kLastCountShown = 8;     // the ninth wrong guess ends th
 constexpr std::array<int, 8> kFacePartner{2, 1, 7, 8, 6, 5, 3, 4};
 
 constexpr std::initializer_list<const char16_t*> kCountLabels{u"niyicaile", u"wocishu", u"ci"};
+// The message area's labels in the order a player reads them: the count, or the verdict and then
+// the secret.
+constexpr std::initializer_list<const char16_t*> kMessagesInReadingOrder{
+    u"niyicaile", u"wocishu", u"ci",      u"congming", u"gameover",
+    u"biehuixin", u"jiushi",  u"daanshi", u"shuzi"};
 // The faces put away when a game ends: the idle pair and the playing pair.
 constexpr std::initializer_list<const char16_t*> kIdleAndPlayingFaces{u"Image1", u"Image2",
                                                                       u"Image3", u"Image7"};
@@ -191,6 +197,21 @@ void PlayFlow::Command2_Click() {
     if (acount_ < 4 && tries_ == kTriesAtTheLoss) {
         gameLost();
     }
+    // What a sighted player now sees: the new entry of the record board, and the message area.
+    const QString entry =
+        QString::fromStdString(FormatHistoryEntry(guesstext_.toStdString(), acount_, bcount_));
+    framework::announce(entry.trimmed() + u' ' + messageArea());
+}
+
+QString PlayFlow::messageArea() const {
+    QStringList shown;
+    for (const char16_t* label : kMessagesInReadingOrder) {
+        const auto* message = board_.control<QLabel>(label);
+        if (!message->isHidden()) {
+            shown.append(message->text().trimmed());
+        }
+    }
+    return shown.join(u' ');
 }
 
 void PlayFlow::gameWon() {
@@ -270,6 +291,7 @@ void PlayFlow::Command4_Click() {
     setBoxesBackground(kGreyText);
 
     focus(u"Command1");
+    framework::announce(messageArea());
 }
 
 void PlayFlow::Command2_KeyDown(int keyCode) {

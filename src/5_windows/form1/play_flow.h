@@ -56,6 +56,7 @@ private:
     void offerOnlyNewGame();
     void gameWon();
     void gameLost();
+    QString messageArea() const; // the shown messages, as a player reads them
 
     framework::Form& board_;
     game::RandomSource& random_;

@@ -2,6 +2,7 @@
 // cancelling, played through the window's own buttons, menu shortcuts and keys, with the secret
 // chosen by the test.
 
+#include "announcement.h"
 #include "colours.h"
 #include "fonts.h"
 #include "form1.h"
@@ -25,6 +26,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace quorndel;
 
@@ -232,6 +234,35 @@ constexpr ScoredGuess kWrongGuessesAt0371[] = {
             return;                                                                                \
         }                                                                                          \
     } while (false)
+
+// What the screen reader is told while it lasts: every announcement, with the control that
+// carried it.
+class Announcements {
+public:
+    struct Heard {
+        QWidget* control;
+        QString text;
+    };
+
+    Announcements() {
+        framework::setAnnouncementListener([this](QWidget* control, const QString& text) {
+            heard.push_back({control, text});
+        });
+    }
+    ~Announcements() { framework::setAnnouncementListener(nullptr); }
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+
+    QStringList texts() const {
+        QStringList said;
+        for (const Heard& one : heard) {
+            said.append(one.text);
+        }
+        return said;
+    }
+
+    std::vector<Heard> heard;
+};
 
 class PlayFlowTest : public QObject {
     Q_OBJECT
@@ -542,6 +573,66 @@ private slots:
         QCOMPARE(spoken(control(u"shuzi"), QAccessible::Name), u"0371"_qs);
         QVERIFY(!accessibleState(control(u"shuzi")).invisible);
         QVERIFY(accessibleState(control(u"wocishu")).invisible);
+    }
+
+    // After a check the player hears the new entry and the message area, after the answer
+    // command the message area, without the focus moving for it; and the focused control's own
+    // description is back as it was right after.
+    void aScreenReaderHearsEachAnswer_data() {
+        QTest::addColumn<QString>("secret");
+        QTest::addColumn<QStringList>("guesses");
+        QTest::addColumn<bool>("giveUp");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("a count, then a win")
+            << u"1234"_qs << QStringList{u"5678"_qs, u"1243"_qs, u"1234"_qs} << false
+            << QStringList{u"5678 0A0B 你已猜了 1 次"_qs, u"1243 2A2B 你已猜了 2 次"_qs,
+                           u"1234 4A0B 你真聪明！ 答案就是： 1234"_qs};
+        QStringList wrong;
+        QStringList lost;
+        int number = 0;
+        for (const ScoredGuess& scored : kWrongGuessesAt0371) {
+            ++number;
+            wrong.append(QString::fromLatin1(scored.guess));
+            const QString entry = QString::fromLatin1(scored.entry).trimmed();
+            lost.append(number < 9 ? entry + u" 你已猜了 "_qs + QString::number(number) + u" 次"_qs
+                                   : entry + u" Game Over 答案是： 0371"_qs);
+        }
+        QTest::newRow("nine wrong guesses, a loss") << u"0371"_qs << wrong << false << lost;
+        QTest::newRow("the answer asked for")
+            << u"2580"_qs << QStringList{u"1234"_qs} << true
+            << QStringList{u"1234 0A1B 你已猜了 1 次"_qs, u"别灰心！ 答案是： 2580"_qs};
+    }
+    void aScreenReaderHearsEachAnswer() {
+        QFETCH(QString, secret);
+        QFETCH(QStringList, guesses);
+        QFETCH(bool, giveUp);
+        QFETCH(QStringList, heard);
+        secrets_.deal(secret);
+        click(u"Command1");
+        Announcements announcements;
+        for (const QString& digits : guesses) {
+            typeDigits(digits);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // on 确定
+        }
+        if (giveUp) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        }
+        QCOMPARE(announcements.texts(), heard);
+        // Carried by the control that has the focus, whose own description is back right after.
+        QCOMPARE(announcements.heard.back().control, QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->accessibleDescription(), QString());
+    }
+
+    void typingAndNewGamesAnnounceNothing() {
+        secrets_.deal(u"1234"_qs);
+        Announcements announcements;
+        click(u"Command1");
+        typeDigits(u"567"_qs);
+        click(u"Command3"); // cancel
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        secrets_.deal(u"5678"_qs);
+        click(u"Command1");
+        QCOMPARE(announcements.texts(), QStringList{u"别灰心！ 答案是： 1234"_qs});
     }
 
 private:
