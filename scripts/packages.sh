@@ -20,6 +20,7 @@ TEST_PACKAGES=(
   desktop-file-utils appstream
   libxcb1-dev
   mutter weston xwayland qt6-wayland
+  orca speech-dispatcher
 )
 
 # What making the Debian package needs beyond the build: dpkg-shlibdeps (with file) to work out

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 #include <utility>
 
@@ -22,6 +23,25 @@ void describe(QWidget* control, const QString& description) {
 #endif
 }
 
+// The control that carries an announcement, and its own description, until the focus leaves it.
+struct Carrier {
+    QPointer<QWidget> control;
+    QString own;
+};
+
+Carrier& carrier() {
+    static Carrier current;
+    return current;
+}
+
+void putBack() {
+    Carrier& current = carrier();
+    if (current.control != nullptr) {
+        describe(current.control, current.own);
+    }
+    current = {};
+}
+
 } // namespace
 
 void announce(const QString& text) {
@@ -29,13 +49,18 @@ void announce(const QString& text) {
     if (focused == nullptr || text.isEmpty()) {
         return;
     }
-    const QString own = focused->accessibleDescription();
-    if (own == text) {
-        return;
-    }
-    // Each change reaches the screen reader as it happens, with the text it brings.
+    putBack();
+    carrier() = {focused, focused->accessibleDescription()};
     describe(focused, text);
-    describe(focused, own);
+    static const bool watching = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget*) {
+            if (old != nullptr && old == carrier().control) {
+                putBack();
+            }
+        });
+        return true;
+    }();
+    (void)watching;
     if (listener()) {
         listener()(focused, text);
     }

@@ -7,13 +7,15 @@ class QWidget;
 
 namespace quorndel::framework {
 
-// Says a text to a screen reader without moving the focus, for what a sighted player sees change
-// on the screen while the focus stays where it is.
+// Says a text to a screen reader without a focus move of its own, for what a sighted player sees
+// change on the screen: the screen reader speaks it with the control that has the focus.
 //
-// The toolkit has no announcement of its own here, so the text becomes, for a moment, the
-// description of the control that has the focus: screen readers speak a change of the focused
-// control's description (Orca does), and the change carries the text. The description is put
-// back at once, so moving to that control later reads it as before, without the old text.
+// The toolkit has no announcement of its own here, so the text becomes the description of the
+// control that has the focus, until the focus leaves it; then the control's own description is
+// back. A screen reader presents a focused control with its description, after its name and
+// role (Orca: "第一位数字 text. 1234 1A1B 你已猜了 1 次."), and reads it again when asked
+// where the player is. A change of the description alone is not spoken: Qt 6.4 sends the control
+// instead of the text with the change, which Orca cannot present.
 // Does nothing when no control of the program has the focus or the text is empty.
 void announce(const QString& text);
 

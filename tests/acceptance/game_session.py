@@ -454,6 +454,40 @@ def start_game(desktop, argv, extra_env=None, platform="xcb", active=True):
     return Game(desktop, process, Atspi, Board(Atspi, window))
 
 
+class Announcements:
+    """What the game tells a screen reader without a key press: the focused control's accessible
+    description, which a screen reader speaks with the control. Each change comes as an AT-SPI
+    event; the text is read from the control (Qt 6.4 sends the control, not the text, with it)."""
+
+    EVENT = "object:property-change:accessible-description"
+
+    def __init__(self, Atspi):
+        from gi.repository import GLib
+
+        self.Atspi = Atspi
+        self.context = GLib.MainContext.default()
+        self.changed = []  # the controls whose description changed, in order
+        self.listener = Atspi.EventListener.new(lambda event: self.changed.append(event.source))
+        self.listener.register(self.EVENT)
+
+    def told(self):
+        """(control's name, its description now) for each control whose description changed and
+        that has the focus; takes in what has arrived."""
+        while self.context.pending():
+            self.context.iteration(False)
+        told = []
+        for control in self.changed:
+            if control is not None and control.get_state_set().contains(
+                    self.Atspi.StateType.FOCUSED):
+                told.append((control.get_name(), control.get_description()))
+        return told
+
+    def expect(self, text, after):
+        wait_until(f"the screen reader to be told {text!r} after {after}",
+                   lambda: any(said == text for _, said in self.told())
+                   or not_yet(f"told {self.told()[-2:]}"))
+
+
 def press_button(game, name):
     """Moves the focus to the button `name` with Tab and presses it with the space bar."""
     board = game.board

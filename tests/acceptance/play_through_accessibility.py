@@ -27,8 +27,8 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 from game_session import (  # noqa: E402 - after the line above
-    BUTTONS, DIGIT_BOXES, HISTORY, MENU_BAR, Desktop, Failure, missing_tools, not_yet, run_test,
-    say, start_game, wait_until, walk)
+    BUTTONS, DIGIT_BOXES, HISTORY, MENU_BAR, Announcements, Desktop, Failure, missing_tools,
+    not_yet, run_test, say, start_game, wait_until, walk)
 
 WIN_MESSAGES = ["你真聪明！", "答案就是："]
 LOSS_MESSAGES = ["Game Over", "答案是："]
@@ -100,6 +100,7 @@ class Player:
         self.throw_the_game = throw_the_game
         self.board = game.board
         self.history = []  # (guess, (right in place, right elsewhere))
+        self.announcements = Announcements(game.Atspi)
 
     def press(self, key):
         self.game.press(key)
@@ -258,6 +259,7 @@ class Player:
         self.wait_for_messages(f"'你已猜了 {number} 次' after guess {number}",
                                COUNT_MESSAGES + [str(number)])
         self.expect_no_result_shown(f"after guess {number} of a running game")
+        self.expect_told(f"你已猜了 {number} 次")
         if b.sensitive(b.buttons["确定"]):
             raise Failure(f"确定 is still enabled with empty boxes after guess {number}")
 
@@ -282,6 +284,7 @@ class Player:
             if message in shown:
                 raise Failure(f"{message!r} shows after a win; shown labels {shown}")
         self.expect_game_over_state("the win")
+        self.expect_told(f"你真聪明！ 答案就是： {guess}")
         self.check_scores_against(guess)
         say(f"won in {len(self.history)}: the board shows {' '.join(shown)}")
         return "won"
@@ -297,9 +300,17 @@ class Player:
             raise Failure(f"the secret shown at the loss is not one code of four different "
                           f"digits: {secrets}")
         self.expect_game_over_state("the loss")
+        self.expect_told(f"Game Over 答案是： {secrets[0]}")
         self.check_scores_against(secrets[0])
         say(f"lost after {len(self.history)} guesses: the board shows {' '.join(shown)}")
         return "lost"
+
+    def expect_told(self, message):
+        """The screen reader was told the last entry of the record board and then the message
+        area, without a key press: a blind player hears the answer at once."""
+        guess, (right, elsewhere) = self.history[-1]
+        self.announcements.expect(f"{guess} {right}A{elsewhere}B {message}",
+                                  f"guess {len(self.history)}")
 
     def check_scores_against(self, secret):
         for guess, answer in self.history:

@@ -576,8 +576,8 @@ private slots:
     }
 
     // After a check the player hears the new entry and the message area, after the answer
-    // command the message area, without the focus moving for it; and the focused control's own
-    // description is back as it was right after.
+    // command the message area, with the control the focus goes to; once the focus leaves that
+    // control, its own description is back.
     void aScreenReaderHearsEachAnswer_data() {
         QTest::addColumn<QString>("secret");
         QTest::addColumn<QStringList>("guesses");
@@ -618,9 +618,13 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         }
         QCOMPARE(announcements.texts(), heard);
-        // Carried by the control that has the focus, whose own description is back right after.
-        QCOMPARE(announcements.heard.back().control, QApplication::focusWidget());
-        QCOMPARE(QApplication::focusWidget()->accessibleDescription(), QString());
+        // Carried by the control that has the focus for as long as it keeps it.
+        QWidget* carrier = QApplication::focusWidget();
+        QCOMPARE(announcements.heard.back().control, carrier);
+        QCOMPARE(carrier->accessibleDescription(), heard.last());
+        QTest::keyClick(carrier, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != carrier);
+        QCOMPARE(carrier->accessibleDescription(), QString());
     }
 
     void typingAndNewGamesAnnounceNothing() {
