@@ -8,129 +8,54 @@
   direction; the plain shortest way breaks the rules (so the rules matter);
   the walks recorded in the data obey the rules.
 
-Both pictures are decoded (a small GIF reader is included) and compared with
-the data: size, walls, openings, bars and dots. So are their double-density
-twins ("Image1@2x.gif"), which must show the same maze at twice the width
-and height: every pixel checked on the picture is checked on the twin as
-the whole 2 x 2 block it became.
+Both pictures are read with Pillow and compared with the data: size, walls,
+openings, bars and dots. So are their double-density twins
+("Image1@2x.gif"), which must show the same maze at twice the width and
+height: every pixel checked on the picture is checked on the twin as the
+whole 2 x 2 block it became.
 
-Standard library only. Exit code 0 when everything holds, 1 when a maze is
-wrong, 2 when the checker's own self-test fails. Before the real data the
-checker runs a self-test proving that it rejects broken mazes.
+Needs Python 3 with Pillow. The grid helpers, the bar rule and the names
+of the double-density twins are the picture generator's own (tools/pictures);
+the searches that judge the mazes are the checker's. Exit code 0 when
+everything holds, 1 when a maze is wrong, 2 when the checker's own self-test
+fails. Before the real data the checker runs a self-test proving that it
+rejects broken mazes.
 """
 import copy
+import io
 import json
 import os
 import sys
 from collections import deque
 
+sys.dont_write_bytecode = True  # keep the source tree free of caches
 TOOLS = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, TOOLS)
+
+from PIL import Image  # noqa: E402
+
+from pictures import common, mazegrid  # noqa: E402 - the picture generator's own helpers
+from pictures import redblue_rules as rules  # noqa: E402
+
 REPO = os.path.dirname(TOOLS)
 GREEN = os.path.join(TOOLS, "mazes", "green_jungle.json")
 REDBLUE = os.path.join(TOOLS, "mazes", "red_blue_room.json")
-SCALES = (1, 2)  # the pictures and their double-density twins
-
-
-def scaled_picture(picture, k):
-    """The file of the picture drawn at scale k: "x/name@2x.gif" for 2."""
-    if k == 1:
-        return picture
-    stem, ext = os.path.splitext(picture)
-    return "%s@%dx%s" % (stem, k, ext)
 
 
 # ---------------------------------------------------------------- GIF reading
 
-def read_gif(path):
-    """First image of a GIF file as (width, height, list of RGB rows)."""
-    with open(path, "rb") as f:
-        return decode_gif(f.read())
-
-
-def decode_gif(b):
-    if b[:6] not in (b"GIF87a", b"GIF89a"):
-        raise ValueError("not a GIF file")
-    w, h = b[6] | b[7] << 8, b[8] | b[9] << 8
-    flags, pos = b[10], 13
-    palette = None
-    if flags & 0x80:
-        n = 2 << (flags & 7)
-        palette = [tuple(b[pos + 3 * i:pos + 3 * i + 3]) for i in range(n)]
-        pos += 3 * n
-    while True:
-        tag = b[pos]
-        if tag == 0x21:  # extension: skip its sub-blocks
-            pos += 2
-            while b[pos]:
-                pos += b[pos] + 1
-            pos += 1
-        elif tag == 0x2C:
-            break
-        else:
-            raise ValueError("no image in GIF")
-    ix, iy = b[pos + 1] | b[pos + 2] << 8, b[pos + 3] | b[pos + 4] << 8
-    iw, ih = b[pos + 5] | b[pos + 6] << 8, b[pos + 7] | b[pos + 8] << 8
-    iflags = b[pos + 9]
-    pos += 10
-    if iflags & 0x80:
-        n = 2 << (iflags & 7)
-        palette = [tuple(b[pos + 3 * i:pos + 3 * i + 3]) for i in range(n)]
-        pos += 3 * n
-    min_code = b[pos]
-    pos += 1
-    data = bytearray()
-    while b[pos]:
-        data += b[pos + 1:pos + 1 + b[pos]]
-        pos += b[pos] + 1
-    idx = _lzw(bytes(data), min_code, iw * ih)
-    rows = [idx[r * iw:(r + 1) * iw] for r in range(ih)]
-    if iflags & 0x40:
-        order = (list(range(0, ih, 8)) + list(range(4, ih, 8)) +
-                 list(range(2, ih, 4)) + list(range(1, ih, 2)))
-        placed = [None] * ih
-        for src, dst in enumerate(order):
-            placed[dst] = rows[src]
-        rows = placed
-    if (ix, iy, iw, ih) != (0, 0, w, h):
-        raise ValueError("GIF image does not cover the picture")
-    return w, h, [[palette[i] for i in row] for row in rows]
-
-
-def _lzw(data, min_code, count):
-    clear, end = 1 << min_code, (1 << min_code) + 1
-    table = [bytes([i]) for i in range(clear)] + [b"", b""]
-    size = min_code + 1
-    out = bytearray()
-    prev = None
-    bitpos, nbits = 0, len(data) * 8
-    while bitpos + size <= nbits and len(out) < count:
-        code = 0
-        for k in range(size):
-            bit = bitpos + k
-            code |= ((data[bit >> 3] >> (bit & 7)) & 1) << k
-        bitpos += size
-        if code == clear:
-            table = table[:clear + 2]
-            size, prev = min_code + 1, None
-            continue
-        if code == end:
-            break
-        if code < len(table):
-            entry = table[code]
-            if prev is not None:
-                table.append(prev + entry[:1])
-        elif prev is not None and code == len(table):
-            entry = prev + prev[:1]
-            table.append(entry)
-        else:
-            raise ValueError("corrupt GIF data")
-        out += entry
-        prev = entry
-        if len(table) == (1 << size) and size < 12:
-            size += 1
-    if len(out) < count:
-        raise ValueError("GIF data too short")
-    return list(out[:count])
+def read_gif(source):
+    """First image of a GIF file (a path or a binary file) as (width, height,
+    pixel reader [x, y] -> RGB)."""
+    with Image.open(source) as im:
+        if im.format != "GIF":
+            raise ValueError("not a GIF file")
+        # The first image must cover the whole picture, not a part of it
+        # laid on the background colour.
+        if not im.tile or tuple(im.tile[0][1]) != (0, 0) + im.size:
+            raise ValueError("GIF image does not cover the picture")
+        rgb = im.convert("RGB")
+    return rgb.width, rgb.height, rgb.load()
 
 
 # ---------------------------------------------------------------- grids
@@ -157,18 +82,6 @@ def grid(data):
                 if south[r][c] == "1":
                     passages.add(((c, r), (c, r + 1)))
     return errs, cols, rows, passages
-
-
-def key(a, b):
-    return (a, b) if a <= b else (b, a)
-
-
-def adjacency(cols, rows, passages):
-    adj = {(c, r): [] for r in range(rows) for c in range(cols)}
-    for a, b in sorted(passages):
-        adj[a].append(b)
-        adj[b].append(a)
-    return adj
 
 
 def bfs(adj, start):
@@ -208,11 +121,11 @@ def picture_errors(data, passages, extra=None, openings=(), scale=1):
     Returns (errors, pixel reader (x, y) -> RGB in picture coordinates, the
     block's first pixel) or just a list of errors when the picture is unfit.
     """
-    picture = scaled_picture(data["picture"], scale)
+    picture = common.scaled_name(data["picture"], scale)
     path = os.path.join(REPO, *picture.split("/"))
     try:
         w, h, px = read_gif(path)
-    except (OSError, IndexError, ValueError) as e:
+    except (OSError, EOFError, IndexError, ValueError) as e:
         return ["%s: cannot read picture: %s" % (picture, e)]
     errs = []
     want_w, want_h = (v * scale for v in data["picture_size"])
@@ -233,13 +146,13 @@ def picture_errors(data, passages, extra=None, openings=(), scale=1):
         nonlocal bad
         for bx in range(x * scale, x * scale + scale):
             for by in range(y * scale, y * scale + scale):
-                got = nearest(px[by][bx], named)
+                got = nearest(px[bx, by], named)
                 if got != what:
                     bad += 1
                     if bad <= 5:
                         errs.append("%s: at %s (pixel %d,%d) expected %s, picture shows %s %s"
                                     % (picture, where, bx, by, what, got or "something else",
-                                       px[by][bx]))
+                                       px[bx, by]))
                     return
 
     half = cell // 2
@@ -261,7 +174,7 @@ def picture_errors(data, passages, extra=None, openings=(), scale=1):
                     expect(sx, sy, what, "outer %s edge of %s" % (side, (c, r)))
     if bad > 5:
         errs.append("%s: %d edges in all differ from the data" % (picture, bad))
-    return errs, lambda x, y: px[y * scale][x * scale]
+    return errs, lambda x, y: px[x * scale, y * scale]
 
 
 # ---------------------------------------------------------------- green jungle
@@ -276,7 +189,7 @@ def check_green(data, with_picture=True):
             errs.append("%s %s is not on the %s edge" % (name, end["cell"], end["side"]))
     if entry == exit_:
         errs.append("entry and exit are the same cell")
-    adj = adjacency(cols, rows, passages)
+    adj = mazegrid.adjacency(cols, rows, passages)
     reach = bfs(adj, entry)
     if len(reach) != cols * rows:
         errs.append("green jungle: %d of %d cells cannot be reached from the entry"
@@ -292,19 +205,13 @@ def check_green(data, with_picture=True):
                     % (reach[exit_] + 1, data["solution_cells"]))
     if with_picture:
         openings = {(entry, data["entry"]["side"]), (exit_, data["exit"]["side"])}
-        for scale in SCALES:
+        for scale in common.SCALES:
             res = picture_errors(data, passages, openings=openings, scale=scale)
             errs += res[0] if isinstance(res, tuple) else res
     return errs
 
 
 # ---------------------------------------------------------------- red-blue room
-
-def may_cross(last_colour, last_bar, bar, colour, first):
-    if bar == last_bar:
-        return False
-    return colour == first if last_colour is None else colour != last_colour
-
 
 def legal_walks(adj, bars, first, start, goal):
     """Shortest rule-obeying walk start -> goal: (length in cells, how many)."""
@@ -318,9 +225,9 @@ def legal_walks(adj, bars, first, start, goal):
         if best is not None and dist[st] >= best:
             break
         for n in adj[cell]:
-            k = key(cell, n)
+            k = mazegrid.edge(cell, n)
             if k in bars:
-                if not may_cross(last_colour, last_bar, k, bars[k], first):
+                if not rules.may_cross(st, k, bars[k], first):
                     continue
                 nx = (n, bars[k], k)
             else:
@@ -346,11 +253,11 @@ def replay(walk, passages, bars, first, start, goal):
         return "does not run from start to goal"
     last_colour = last_bar = None
     for a, b in zip(walk, walk[1:]):
-        k = key(a, b)
+        k = mazegrid.edge(a, b)
         if k not in passages:
             return "goes through a wall between %s and %s" % (a, b)
         if k in bars:
-            if not may_cross(last_colour, last_bar, k, bars[k], first):
+            if not rules.may_cross((a, last_colour, last_bar), k, bars[k], first):
                 return "crosses the %s bar between %s and %s against the rules" % (bars[k], a, b)
             last_colour, last_bar = bars[k], k
     return None
@@ -366,7 +273,7 @@ def check_redblue(data, with_picture=True):
     bars = {}
     for bar in data["bars"]:
         a, b = (tuple(x) for x in bar["between"])
-        k = key(a, b)
+        k = mazegrid.edge(a, b)
         if k not in passages:
             errs.append("bar between %s and %s does not sit on a passage" % (a, b))
         if bar["colour"] not in ("red", "blue"):
@@ -378,7 +285,7 @@ def check_redblue(data, with_picture=True):
             errs.append("%s dot %s lies outside the maze" % (name, cell))
     if black == white or errs:
         return errs + (["the two dots share a cell"] if black == white else [])
-    adj = adjacency(cols, rows, passages)
+    adj = mazegrid.adjacency(cols, rows, passages)
     plain = bfs(adj, black).get(white)
     for name, s, g in (("black to white", black, white), ("white to black", white, black)):
         length, count = legal_walks(adj, bars, first, s, g)
@@ -399,7 +306,7 @@ def check_redblue(data, with_picture=True):
             errs.append("red-blue room: recorded walk from %s is %d cells, shortest is %d"
                         % (name, len(walk), length))
     if with_picture:
-        for scale in SCALES:
+        for scale in common.SCALES:
             res = picture_errors(data, passages, extra=bars, scale=scale)
             if not isinstance(res, tuple):
                 errs += res
@@ -412,7 +319,7 @@ def check_redblue(data, with_picture=True):
                 x, y = ox + c * cell + cell // 2, oy + r * cell + cell // 2
                 if sum(abs(p - q) for p, q in zip(pixel(x, y), want)) > 120:
                     errs.append("%s: no %s dot drawn in cell %s"
-                                % (scaled_picture(data["picture"], scale), name, (c, r)))
+                                % (common.scaled_name(data["picture"], scale), name, (c, r)))
     return errs
 
 
@@ -479,7 +386,7 @@ def self_test():
         errs = check_green(real, True)
         expect(any("passages" in e for e in errs), "green jungle with a changed passage passes")
         expect(any(real["picture"] + ":" in e for e in errs), "a picture differing from its data passes")
-        twin = scaled_picture(real["picture"], 2)
+        twin = common.scaled_name(real["picture"], 2)
         expect(any(twin + ":" in e for e in errs), "a double-density picture differing from its data passes")
     expect(read_gif_self_test(), "the GIF reader misreads a known picture")
     return fails
@@ -493,10 +400,11 @@ def read_gif_self_test():
         "2c" "00000000" "0200" "0200" "00"
         "08" "07" "00010410302020" "00" "3b")
     try:
-        w, h, px = decode_gif(gif)
-    except (IndexError, ValueError):
+        w, h, px = read_gif(io.BytesIO(gif))
+    except (OSError, EOFError, IndexError, ValueError):
         return False
-    return (w, h) == (2, 2) and px == [[(255, 0, 0), (0, 255, 0)], [(0, 0, 255), (255, 255, 255)]]
+    return (w, h) == (2, 2) and [[px[x, y] for x in range(w)] for y in range(h)] == [
+        [(255, 0, 0), (0, 255, 0)], [(0, 0, 255), (255, 255, 255)]]
 
 
 def main():

@@ -10,12 +10,14 @@ from collections import deque
 FIRST = "red"
 
 
-def may_cross(state, bar_key, colour):
+def may_cross(state, bar_key, colour, first=FIRST):
+    """Whether a walker in `state` may cross the bar `bar_key` of `colour`; `first` is the
+    colour the very first bar must have."""
     _, last_colour, last_bar = state
     if bar_key == last_bar:
         return False
     if last_colour is None:
-        return colour == FIRST
+        return colour == first
     return colour != last_colour
 
 
