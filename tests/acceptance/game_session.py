@@ -79,7 +79,34 @@ def wait_until(what, probe, timeout=STEP_TIMEOUT):
 # The desktop: an X server and a session bus of the test's own
 
 
-class Desktop:
+class LoggedProcesses:
+    """Processes started with their output in log files in a folder of one's own: `self.folder`
+    holds `name`.log for each, and `self.processes` lists each as (name, process), the leader of
+    a process group of its own, for the owner to end."""
+
+    def launch(self, name, argv, env, stdout=None):
+        """Starts a process, its output in the log `name` unless it goes to `stdout`."""
+        log = open(os.path.join(self.folder, name + ".log"), "wb")
+        process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL,
+                                   stdout=log if stdout is None else stdout,
+                                   stderr=log if stdout is not None else subprocess.STDOUT,
+                                   start_new_session=True)
+        self.processes.append((name, process))
+        return process
+
+    def log(self, name):
+        """The output logged as `name` so far ("" when there is none)."""
+        path = os.path.join(self.folder, name + ".log")
+        if not os.path.exists(path):
+            return ""
+        with open(path, "rb") as file:
+            return file.read().decode("utf-8", "replace")
+
+
+class Desktop(LoggedProcesses):
+    """An X server and a session bus of the test's own; every process launched on it ends with
+    it."""
+
     def __init__(self):
         self.processes = []  # (name, Popen), ended in reverse order
         self.folder = tempfile.mkdtemp(prefix="quorndel-a11y-")
@@ -139,17 +166,6 @@ class Desktop:
         self.env["DISPLAY"] = ":" + display
         say(f"X server Xvfb on display :{display}")
 
-    def launch(self, name, argv, env, stdout=None):
-        """Starts a process of the desktop, its output in the log `name` unless it goes to
-        `stdout`; it ends with the desktop."""
-        log = open(os.path.join(self.folder, name + ".log"), "wb")
-        process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL,
-                                   stdout=log if stdout is None else stdout,
-                                   stderr=log if stdout is not None else subprocess.STDOUT,
-                                   start_new_session=True)
-        self.processes.append((name, process))
-        return process
-
     def start_window_manager(self):
         """Starts openbox, which frames the windows and gives them a close box, and waits until
         it is up."""
@@ -164,13 +180,6 @@ class Desktop:
 
         wait_until("the window manager openbox to come up", up, START_TIMEOUT)
         say("window manager openbox is up")
-
-    def log(self, name):
-        path = os.path.join(self.folder, name + ".log")
-        if not os.path.exists(path):
-            return ""
-        with open(path, "rb") as file:
-            return file.read().decode("utf-8", "replace")
 
     def stop(self):
         # Each process was started as the leader of a process group of its own; the bus's group

@@ -38,6 +38,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(REPO, "tests", "acceptance"))
 
+from game_session import LoggedProcesses  # noqa: E402 - after the path above
 from null_sink_audio import (  # noqa: E402 - after the path above
     RATE, TICKS_PER_SECOND, Recording, SoundServer, arpeggio)
 
@@ -168,27 +169,13 @@ def program_folder(game, folder, name, slot):
     return copy
 
 
-class Session:
-    """Processes started here, each in a process group of its own, ended at the close."""
+class Session(LoggedProcesses):
+    """Processes started here (launched as the acceptance tests' desktop launches them), each in
+    a process group of its own, ended at the close."""
 
     def __init__(self):
         self.folder = tempfile.mkdtemp(prefix="quorndel-bench-")
         self.processes = []
-
-    def launch(self, name, argv, env, stdout=None):
-        log = open(os.path.join(self.folder, name + ".log"), "ab")
-        process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL,
-                                   stdout=log if stdout is None else stdout, stderr=log,
-                                   start_new_session=True)
-        self.processes.append(process)
-        return process
-
-    def log(self, name):
-        path = os.path.join(self.folder, name + ".log")
-        if not os.path.exists(path):
-            return ""
-        with open(path, "rb") as file:
-            return file.read().decode("utf-8", "replace")[-3000:]
 
     def end(self, process, sig=signal.SIGTERM):
         if process.poll() is None:
@@ -200,7 +187,7 @@ class Session:
             process.wait()
 
     def close(self):
-        for process in reversed(self.processes):
+        for _, process in reversed(self.processes):
             self.end(process)
         shutil.rmtree(self.folder, ignore_errors=True)
 
@@ -212,7 +199,7 @@ def start_x_server(session):
                              "-nolisten", "tcp", "-noreset"], pass_fds=[write_end],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                             start_new_session=True)
-    session.processes.append(xvfb)
+    session.processes.append(("Xvfb", xvfb))
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
         display = pipe.readline().strip()
@@ -433,7 +420,7 @@ def main():
         say("loop gap ...")
         gaps = measure_loop_gap(session, env, [loop], recording)
     except RuntimeError as failure:
-        logs = "\n".join(f"--- {name}.log ---\n{session.log(name)}"
+        logs = "\n".join(f"--- {name}.log ---\n{session.log(name)[-3000:]}"
                          for name in ("cpu-off", "cpu-on", "cpu-fluidsynth", "loop", "no-tune",
                                       "tune", "baseline") if session.log(name))
         sys.exit(f"{failure}\n{logs}")
