@@ -1,5 +1,6 @@
 // The game board: window settings, every control and the menu tree.
 
+#include "form1_ids.h"
 #include "forms.h"
 
 namespace quorndel::layout {
@@ -222,6 +223,10 @@ constexpr FormLayout kForm1{
     .controls = kControls,
     .menu = kMenu,
 };
+
+// The ids name the rows, in order.
+static_assert(controlsFollow(kControls, form1::kControlNames));
+static_assert(menuFollows(kMenu, form1::kMenuItemNames));
 
 } // namespace
 

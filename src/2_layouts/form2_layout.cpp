@@ -1,6 +1,7 @@
 // The help window: a column of four picture buttons that open the rules, the About window and the
 // download page, or close the window.
 
+#include "form2_ids.h"
 #include "forms.h"
 
 namespace quorndel::layout {
@@ -36,6 +37,9 @@ constexpr FormLayout kForm2{
                .reshow = Reshow::Always},
     .controls = kControls,
 };
+
+// The ids name the rows, in order.
+static_assert(controlsFollow(kControls, form2::kControlNames));
 
 } // namespace
 

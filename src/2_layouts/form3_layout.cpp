@@ -1,5 +1,6 @@
 // The rules window: the rules text in a read-only box that scrolls, and a close button.
 
+#include "form3_ids.h"
 #include "forms.h"
 #include "texts.h"
 
@@ -41,6 +42,9 @@ constexpr FormLayout kForm3{
                .reshow = Reshow::Always},
     .controls = kControls,
 };
+
+// The ids name the rows, in order.
+static_assert(controlsFollow(kControls, form3::kControlNames));
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The About window: the product name over a yellow panel with our studio's details, two link
 // labels and the date, and a close button below.
 
+#include "form4_ids.h"
 #include "forms.h"
 #include "texts.h"
 
@@ -113,6 +114,9 @@ constexpr FormLayout kForm4{
                .reshow = Reshow::Always},
     .controls = kControls,
 };
+
+// The ids name the rows, in order.
+static_assert(controlsFollow(kControls, form4::kControlNames));
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The music settings window: a combo box for the name of a piece of music and four picture
 // buttons to add, delete, read the note and finish.
 
+#include "form5_ids.h"
 #include "forms.h"
 
 namespace quorndel::layout {
@@ -57,6 +58,9 @@ constexpr FormLayout kForm5{
                .reshow = Reshow::AsItDecides},
     .controls = kControls,
 };
+
+// The ids name the rows, in order.
+static_assert(controlsFollow(kControls, form5::kControlNames));
 
 } // namespace
 

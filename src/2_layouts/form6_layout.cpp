@@ -1,5 +1,6 @@
 // The note window: how to use the music settings, in a read-only box, and a button back to them.
 
+#include "form6_ids.h"
 #include "forms.h"
 #include "texts.h"
 
@@ -40,6 +41,9 @@ constexpr FormLayout kForm6{
                .reshow = Reshow::Always},
     .controls = kControls,
 };
+
+// The ids name the rows, in order.
+static_assert(controlsFollow(kControls, form6::kControlNames));
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The green jungle scene: the maze picture on top, the next and close buttons in the strip below.
 
 #include "forms.h"
+#include "scene_ids.h"
 
 namespace quorndel::layout {
 namespace {
@@ -37,6 +38,9 @@ constexpr FormLayout kForm7{
                .reshow = Reshow::Always},
     .controls = kControls,
 };
+
+// The ids name the rows, in order.
+static_assert(controlsFollow(kControls, scene::kControlNames));
 
 } // namespace
 

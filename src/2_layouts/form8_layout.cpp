@@ -1,6 +1,7 @@
 // The red-blue room scene: the maze picture on top, the previous and close buttons below it.
 
 #include "forms.h"
+#include "scene_ids.h"
 
 namespace quorndel::layout {
 namespace {
@@ -39,6 +40,9 @@ constexpr FormLayout kForm8{
                .reshow = Reshow::Always},
     .controls = kControls,
 };
+
+// The ids name the rows, in order.
+static_assert(controlsFollow(kControls, scene::kControlNames));
 
 } // namespace
 

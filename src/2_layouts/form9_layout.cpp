@@ -1,6 +1,7 @@
 // The error window after the settings were repaired: the apology and the restart and close
 // buttons.
 
+#include "form9_ids.h"
 #include "forms.h"
 #include "texts.h"
 
@@ -42,6 +43,9 @@ constexpr FormLayout kForm9{
                .pointer = 14},
     .controls = kControls,
 };
+
+// The ids name the rows, in order.
+static_assert(controlsFollow(kControls, form9::kControlNames));
 
 } // namespace
 

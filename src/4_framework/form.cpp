@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QTimer>
+#include <algorithm>
 
 namespace quorndel::framework {
 
@@ -24,10 +25,7 @@ Form::~Form() {
     if (FormWindow* window = window_.data()) {
         // The handlers belong to the part of this object that is already gone: whatever the
         // controls announce while they are destroyed (a focus moving on) reaches none of them.
-        window->disconnect(this);
-        for (QObject* child : window->findChildren<QObject*>()) {
-            child->disconnect(this);
-        }
+        disconnectHandlers(*window);
         delete window;
     }
 }
@@ -36,59 +34,63 @@ QString Form::name() const {
     return toQString(layout_.window.name);
 }
 
-void Form::failOnName(const char* problem, QStringView controlName) const {
-    qFatal("%s: the control or menu item \"%s\" %s", qPrintable(name()),
-           qPrintable(controlName.toString()), problem);
-}
-
-QWidget* Form::control(QStringView controlName) const {
-    if (layout_.find(controlName.toUtf8().toStdString()) == nullptr) {
-        failOnName("is not in the window's table", controlName);
+void Form::disconnectHandlers(FormWindow& window) {
+    window.disconnect(this);
+    for (QObject* child : window.findChildren<QObject*>()) {
+        child->disconnect(this);
     }
-    return isLoaded() ? controls_.value(controlName.toString()) : nullptr;
 }
 
-QAction* Form::menuItem(QStringView itemName, int index) const {
-    const std::string wanted = itemName.toUtf8().toStdString();
+void Form::failOnKind(std::string_view control) const {
+    qFatal("%s: the control \"%s\" is not of the asked kind", qPrintable(name()),
+           qPrintable(toQString(control)));
+}
+
+QWidget* Form::controlNamed(std::string_view controlName) const {
+    return isLoaded() ? controls_.value(toQString(controlName)) : nullptr;
+}
+
+QAction* Form::menuItemNamed(std::string_view itemName, int index) const {
+    // The id names an item of the menu; an item of a control array also needs its index.
     const bool known = std::any_of(layout_.menu.begin(), layout_.menu.end(), [&](const auto& row) {
-        return row.name == wanted && row.index == index;
+        return row.name == itemName && row.index == index;
     });
     if (!known) {
-        failOnName("is not in the window's menu", menuItemKey(itemName, index));
+        qFatal("%s: the menu item \"%s\" is not in the window's menu", qPrintable(name()),
+               qPrintable(menuItemKey(toQString(itemName), index)));
     }
-    return isLoaded() ? menuItems_.value(menuItemKey(itemName, index)) : nullptr;
+    return isLoaded() ? menuItems_.value(menuItemKey(toQString(itemName), index)) : nullptr;
 }
 
-QTimer* Form::timer(QStringView timerName) const {
-    control(timerName); // checks the name
-    return isLoaded() ? window_->findChild<QTimer*>(timerName.toString()) : nullptr;
+QTimer* Form::timerNamed(std::string_view timerName) const {
+    return isLoaded() ? window_->findChild<QTimer*>(toQString(timerName)) : nullptr;
 }
 
 void Form::run(const std::function<void()>& handler) {
     windows_.runHandler(handler);
 }
 
-void Form::onClick(QStringView button, std::function<void()> handler) {
-    on(button, &QAbstractButton::clicked, [handler](bool) { handler(); });
+void Form::onClickNamed(std::string_view button, std::function<void()> handler) {
+    onSignal(qobject_cast<QAbstractButton*>(controlNamed(button)), &QAbstractButton::clicked,
+             [handler](bool) { handler(); });
 }
 
-void Form::onMenuClick(QStringView item, std::function<void()> handler) {
-    connect(menuItem(item), &QAction::triggered, this, [this, handler] { run(handler); });
+void Form::onMenuClickNamed(std::string_view item, std::function<void()> handler) {
+    connect(menuItemNamed(item, -1), &QAction::triggered, this, [this, handler] { run(handler); });
 }
 
-void Form::onMenuArrayClick(QStringView array, std::function<void(int index)> handler) {
-    const std::string wanted = array.toUtf8().toStdString();
+void Form::onMenuArrayClickNamed(std::string_view array, std::function<void(int index)> handler) {
     for (const layout::MenuRow& row : layout_.menu) {
-        if (row.name == wanted) {
+        if (row.name == array) {
             const int index = row.index;
-            connect(menuItem(array, index), &QAction::triggered, this,
+            connect(menuItemNamed(array, index), &QAction::triggered, this,
                     [this, handler, index] { run([&] { handler(index); }); });
         }
     }
 }
 
-void Form::onTimer(QStringView timerName, std::function<void()> handler) {
-    connect(timer(timerName), &QTimer::timeout, this, [this, handler] { run(handler); });
+void Form::onTimerNamed(std::string_view timerName, std::function<void()> handler) {
+    connect(timerNamed(timerName), &QTimer::timeout, this, [this, handler] { run(handler); });
 }
 
 void Form::onFilesDropped(std::function<bool(const QString&)> wanted,
@@ -98,17 +100,18 @@ void Form::onFilesDropped(std::function<bool(const QString&)> wanted,
                   [this, handler](const QStringList& paths) { run([&] { handler(paths); }); });
 }
 
-void Form::onCommand(QStringView button, QStringView item, std::function<void()> handler) {
-    onClick(button, handler);
-    onMenuClick(item, handler);
-    menuTwins_.insert(button.toString(), item.toString());
+void Form::onCommandNamed(std::string_view button, std::string_view item,
+                          std::function<void()> handler) {
+    onClickNamed(button, handler);
+    onMenuClickNamed(item, handler);
+    menuTwins_.insert(toQString(button), toQString(item));
 }
 
-void Form::setCommandEnabled(QStringView button, bool enabled) {
-    control(button)->setEnabled(enabled);
-    const auto twin = menuTwins_.constFind(button.toString());
+void Form::setCommandEnabledNamed(std::string_view button, bool enabled) {
+    controlNamed(button)->setEnabled(enabled);
+    const auto twin = menuTwins_.constFind(toQString(button));
     if (twin != menuTwins_.constEnd()) {
-        menuItem(*twin)->setEnabled(enabled);
+        menuItemNamed(twin->toStdString(), -1)->setEnabled(enabled);
     }
     raisePendingFailure();
 }
@@ -147,10 +150,7 @@ void Form::destroy() {
             timer->stop();
         }
         // The destroyed controls run no more handlers, whatever events are still on their way.
-        window->disconnect(this);
-        for (QObject* child : window->findChildren<QObject*>()) {
-            child->disconnect(this);
-        }
+        disconnectHandlers(*window);
     }
 }
 

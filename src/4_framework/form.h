@@ -1,7 +1,7 @@
 #pragma once
 
 #include "form_window.h"
-#include "layout_types.h"
+#include "layout_ids.h"
 
 #include <QHash>
 #include <QObject>
@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 class QAction;
@@ -22,11 +23,8 @@ class WindowManager;
 // One of the game's nine windows. The object lives for the whole run and keeps its own variables;
 // its window and controls exist only while it is loaded: loading builds them afresh from the
 // layout table, unloading destroys them. The window manager loads, shows and unloads forms and
-// delivers their events; a form's behaviour is in the handlers it overrides and attaches.
-//
-// Handlers are attached one way, with on(), onClick(), onMenuClick(), onMenuArrayClick(),
-// onTimer() and onCommand(), and every one of them runs through the window manager's single
-// handler call site (WindowManager::runHandler), as do the window events below.
+// delivers their events; a form's behaviour is in the handlers it overrides and attaches (see
+// FormOf, the base of every window, which names the controls by their ids).
 class Form : public QObject {
     Q_OBJECT
 public:
@@ -40,31 +38,11 @@ public:
     bool isUnloading() const { return unloading_; }
     FormWindow* window() const { return window_.data(); }
 
-    // Controls and menu items of the loaded window, by their names in the layout table; null while
-    // the window is not loaded. A name the table does not hold is a mistake in the code: it stops
-    // the program at once, naming the window and the name.
-    QWidget* control(QStringView name) const;
-    template <class Control> Control* control(QStringView name) const {
-        QWidget* widget = control(name);
-        Control* typed = qobject_cast<Control*>(widget);
-        if (widget != nullptr && typed == nullptr) {
-            failOnName("is not of the asked kind", name);
-        }
-        return typed;
-    }
-    QAction* menuItem(QStringView name, int index = -1) const;
-    QTimer* timer(QStringView name) const;
-
     // The window's events, as the manager delivers them.
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
     virtual void Form_Unload() {}
-
-    // Enables or disables the command of a button: the button and its menu twin, if it has one,
-    // always agree. Disabling the button that has the focus moves the focus on, which may run a
-    // focus handler of the window (see throughToolkit()).
-    void setCommandEnabled(QStringView button, bool enabled);
 
     // Makes a call into the toolkit that may run other handlers of the game before it returns
     // (setting a text runs a change handler). Should one of them fail, the failure is raised here
@@ -75,24 +53,6 @@ public:
         raisePendingFailure();
     }
 
-    // The one way to attach a handler; controllers of a window (the main window's play flow) use
-    // it too. Attach while the window is being built (connectHandlers()).
-    // Runs `handler` with the signal's arguments whenever `signal` of the control fires.
-    template <class Sender, class Handler, class... Args>
-    void on(QStringView controlName, void (Sender::*signal)(Args...), Handler handler) {
-        Sender* sender = control<Sender>(controlName);
-        connect(sender, signal, this,
-                [this, handler](Args... args) { run([&] { std::invoke(handler, args...); }); });
-    }
-    void onClick(QStringView button, std::function<void()> handler);
-    void onMenuClick(QStringView item, std::function<void()> handler);
-    // Every item of a menu control array, told apart by its index.
-    void onMenuArrayClick(QStringView array, std::function<void(int index)> handler);
-    void onTimer(QStringView timer, std::function<void()> handler);
-    // A game command offered twice, as a picture button and as a menu item: one handler for both,
-    // and setCommandEnabled() keeps their enabled states together.
-    void onCommand(QStringView button, QStringView item, std::function<void()> handler);
-
     // Files dropped on the window from a file manager: the window takes a drag when `wanted` takes
     // at least one of its files, and `handler` gets every dropped file (see FileDrops).
     void onFilesDropped(std::function<bool(const QString& path)> wanted,
@@ -102,6 +62,28 @@ public:
     void run(const std::function<void()>& handler);
 
 protected:
+    // The window's controls and menu items by their names in the layout table, for FormOf, which
+    // names them by their ids; null while the window is not loaded.
+    QWidget* controlNamed(std::string_view name) const;
+    QAction* menuItemNamed(std::string_view name, int index) const;
+    QTimer* timerNamed(std::string_view name) const;
+    void setCommandEnabledNamed(std::string_view button, bool enabled);
+    void onClickNamed(std::string_view button, std::function<void()> handler);
+    void onMenuClickNamed(std::string_view item, std::function<void()> handler);
+    void onMenuArrayClickNamed(std::string_view array, std::function<void(int index)> handler);
+    void onTimerNamed(std::string_view timer, std::function<void()> handler);
+    void onCommandNamed(std::string_view button, std::string_view item,
+                        std::function<void()> handler);
+    // A control asked for as a kind it is not: a mistake in the code, which stops the program at
+    // once, naming the window and the control.
+    [[noreturn]] void failOnKind(std::string_view control) const;
+    // Runs `handler` with the signal's arguments whenever `signal` of `sender` fires.
+    template <class Sender, class Handler, class... Args>
+    void onSignal(Sender* sender, void (Sender::*signal)(Args...), Handler handler) {
+        connect(sender, signal, this,
+                [this, handler](Args... args) { run([&] { std::invoke(handler, args...); }); });
+    }
+
     // Attaches the handlers to the controls of a freshly built window, before Form_Load runs.
     virtual void connectHandlers() {}
 
@@ -112,7 +94,8 @@ private:
     friend class WindowManager;
     void build();
     void destroy();
-    [[noreturn]] void failOnName(const char* problem, QStringView name) const;
+    // Whatever the window's controls still signal reaches no handler of this form.
+    void disconnectHandlers(FormWindow& window);
 
     WindowManager& windows_;
     const layout::FormLayout& layout_;
@@ -121,6 +104,66 @@ private:
     QHash<QString, QAction*> menuItems_;
     QHash<QString, QString> menuTwins_; // button name -> its menu item, for the commands
     bool unloading_ = false;
+};
+
+// A window whose controls and menu items are named by the ids of its table (`Control`, and
+// `MenuItem` where it has a menu; see layout_ids.h): an id of another window, or a misspelt one,
+// does not compile. Handlers are attached one way, with on(), onClick(), onMenuClick(),
+// onMenuArrayClick(), onTimer() and onCommand(), and every one of them runs through the window
+// manager's single handler call site (WindowManager::runHandler), as do the window events.
+template <class ControlId, class MenuItemId = layout::NoMenuItem> class FormOf : public Form {
+public:
+    using Control = ControlId;
+    using MenuItem = MenuItemId;
+    using Form::Form;
+
+    // The control or menu item of the loaded window; null while the window is not loaded.
+    QWidget* control(Control id) const { return controlNamed(nameOf(id)); }
+    template <class Kind> Kind* control(Control id) const {
+        QWidget* widget = control(id);
+        Kind* typed = qobject_cast<Kind*>(widget);
+        if (widget != nullptr && typed == nullptr) {
+            failOnKind(nameOf(id));
+        }
+        return typed;
+    }
+    QAction* menuItem(MenuItem id, int index = -1) const {
+        return menuItemNamed(nameOf(id), index);
+    }
+    QTimer* timer(Control id) const { return timerNamed(nameOf(id)); }
+
+    // Enables or disables the command of a button: the button and its menu twin, if it has one,
+    // always agree. Disabling the button that has the focus moves the focus on, which may run a
+    // focus handler of the window (see throughToolkit()).
+    void setCommandEnabled(Control button, bool enabled) {
+        setCommandEnabledNamed(nameOf(button), enabled);
+    }
+
+    // The one way to attach a handler; controllers of a window (the main window's play flow) use
+    // it too. Attach while the window is being built (connectHandlers()).
+    // Runs `handler` with the signal's arguments whenever `signal` of the control fires.
+    template <class Sender, class Handler, class... Args>
+    void on(Control id, void (Sender::*signal)(Args...), Handler handler) {
+        onSignal(control<Sender>(id), signal, std::move(handler));
+    }
+    void onClick(Control button, std::function<void()> handler) {
+        onClickNamed(nameOf(button), std::move(handler));
+    }
+    void onMenuClick(MenuItem item, std::function<void()> handler) {
+        onMenuClickNamed(nameOf(item), std::move(handler));
+    }
+    // Every item of a menu control array, told apart by its index.
+    void onMenuArrayClick(MenuItem array, std::function<void(int index)> handler) {
+        onMenuArrayClickNamed(nameOf(array), std::move(handler));
+    }
+    void onTimer(Control timer, std::function<void()> handler) {
+        onTimerNamed(nameOf(timer), std::move(handler));
+    }
+    // A game command offered twice, as a picture button and as a menu item: one handler for both,
+    // and setCommandEnabled() keeps their enabled states together.
+    void onCommand(Control button, MenuItem item, std::function<void()> handler) {
+        onCommandNamed(nameOf(button), nameOf(item), std::move(handler));
+    }
 };
 
 } // namespace quorndel::framework

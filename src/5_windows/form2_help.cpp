@@ -9,13 +9,13 @@
 
 namespace quorndel::windows {
 
-Form2::Form2(GameWindows& game) : Form(game.manager(), layout::form2Layout()), game_(game) {}
+Form2::Form2(GameWindows& game) : FormOf(game.manager(), layout::form2Layout()), game_(game) {}
 
 void Form2::connectHandlers() {
-    onClick(u"Command1", [this] { Command1_Click(); });
-    onClick(u"Command2", [this] { Command2_Click(); });
-    onClick(u"Command3", [this] { Command3_Click(); });
-    onClick(u"Command4", [this] { Command4_Click(); });
+    onClick(Control::Command1, [this] { Command1_Click(); });
+    onClick(Control::Command2, [this] { Command2_Click(); });
+    onClick(Control::Command3, [this] { Command3_Click(); });
+    onClick(Control::Command4, [this] { Command4_Click(); });
 }
 
 void Form2::Command1_Click() {

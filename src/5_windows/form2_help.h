@@ -1,13 +1,14 @@
 #pragma once
 
 #include "form.h"
+#include "form2_ids.h"
 
 namespace quorndel::windows {
 
 class GameWindows;
 
 // The help launcher: rules, About, the download page, close.
-class Form2 : public framework::Form {
+class Form2 : public framework::FormOf<layout::form2::Control> {
     Q_OBJECT
 public:
     explicit Form2(GameWindows& game);

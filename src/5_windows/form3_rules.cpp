@@ -6,10 +6,10 @@
 
 namespace quorndel::windows {
 
-Form3::Form3(GameWindows& game) : Form(game.manager(), layout::form3Layout()) {}
+Form3::Form3(GameWindows& game) : FormOf(game.manager(), layout::form3Layout()) {}
 
 void Form3::connectHandlers() {
-    onClick(u"Command1", [this] { Command1_Click(); });
+    onClick(Control::Command1, [this] { Command1_Click(); });
 }
 
 void Form3::Command1_Click() {

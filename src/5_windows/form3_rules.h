@@ -1,13 +1,14 @@
 #pragma once
 
 #include "form.h"
+#include "form3_ids.h"
 
 namespace quorndel::windows {
 
 class GameWindows;
 
 // The rules of the game, to read and scroll.
-class Form3 : public framework::Form {
+class Form3 : public framework::FormOf<layout::form3::Control> {
     Q_OBJECT
 public:
     explicit Form3(GameWindows& game);

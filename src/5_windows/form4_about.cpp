@@ -15,7 +15,7 @@ namespace quorndel::windows {
 
 using framework::toQString;
 
-Form4::Form4(GameWindows& game) : Form(game.manager(), layout::form4Layout()), game_(game) {}
+Form4::Form4(GameWindows& game) : FormOf(game.manager(), layout::form4Layout()), game_(game) {}
 
 QString Form4::homepageTarget() {
     return toQString(layout::kHomepageAddress);
@@ -27,10 +27,10 @@ QString Form4::emailTarget() {
 
 void Form4::connectHandlers() {
     pressedLink_ = nullptr;
-    onClick(u"Command1", [this] { Command1_Click(); });
+    onClick(Control::Command1, [this] { Command1_Click(); });
     connect(window()->clientArea(), &framework::ClientArea::mouseMovedOverBackground, this,
             [this] { run([this] { Form_MouseMove(); }); });
-    for (const char16_t* name : {u"Txt_homepage", u"Txt_email", u"Fra_inform"}) {
+    for (const Control name : {Control::Txt_homepage, Control::Txt_email, Control::Fra_inform}) {
         QWidget* watched = control(name);
         watched->setMouseTracking(true);
         watched->installEventFilter(this);
@@ -38,15 +38,15 @@ void Form4::connectHandlers() {
 }
 
 bool Form4::eventFilter(QObject* watched, QEvent* event) {
-    auto* homepage = control<QLabel>(u"Txt_homepage");
-    auto* email = control<QLabel>(u"Txt_email");
+    auto* homepage = control<QLabel>(Control::Txt_homepage);
+    auto* email = control<QLabel>(Control::Txt_email);
     const bool overHomepage = watched == homepage;
     const bool overLink = overHomepage || watched == email;
     switch (event->type()) {
     case QEvent::MouseMove:
         if (overLink) {
             run([&] { overHomepage ? Txt_homepage_MouseMove() : Txt_email_MouseMove(); });
-        } else if (watched == control(u"Fra_inform")) {
+        } else if (watched == control(Control::Fra_inform)) {
             const auto* move = static_cast<QMouseEvent*>(event);
             auto* frame = static_cast<QWidget*>(watched);
             if (frame->childAt(move->position().toPoint()) == nullptr) {
@@ -85,8 +85,8 @@ bool Form4::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form4::Form_MouseMove() {
-    setUnderlined(control<QLabel>(u"Txt_homepage"), false);
-    setUnderlined(control<QLabel>(u"Txt_email"), false);
+    setUnderlined(control<QLabel>(Control::Txt_homepage), false);
+    setUnderlined(control<QLabel>(Control::Txt_email), false);
 }
 
 void Form4::Fra_inform_MouseMove() {
@@ -94,23 +94,23 @@ void Form4::Fra_inform_MouseMove() {
 }
 
 void Form4::Txt_homepage_MouseMove() {
-    auto* link = control<QLabel>(u"Txt_homepage");
+    auto* link = control<QLabel>(Control::Txt_homepage);
     showLinkCursor(link);
     setUnderlined(link, true);
 }
 
 void Form4::Txt_email_MouseMove() {
-    auto* link = control<QLabel>(u"Txt_email");
+    auto* link = control<QLabel>(Control::Txt_email);
     showLinkCursor(link);
     setUnderlined(link, true);
 }
 
 void Form4::Txt_homepage_MouseDown() {
-    showLinkCursor(control<QLabel>(u"Txt_homepage"));
+    showLinkCursor(control<QLabel>(Control::Txt_homepage));
 }
 
 void Form4::Txt_email_MouseDown() {
-    showLinkCursor(control<QLabel>(u"Txt_email"));
+    showLinkCursor(control<QLabel>(Control::Txt_email));
 }
 
 void Form4::Txt_homepage_Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form.h"
+#include "form4_ids.h"
 
 class QLabel;
 
@@ -11,7 +12,7 @@ class GameWindows;
 // About the game: its name, its makers and two links, the homepage and the e-mail address. A link
 // underlines itself under the pointer and keeps the underline until the pointer passes over the
 // frame's or the window's own background.
-class Form4 : public framework::Form {
+class Form4 : public framework::FormOf<layout::form4::Control> {
     Q_OBJECT
 public:
     explicit Form4(GameWindows& game);

@@ -42,22 +42,22 @@ QString refusalOf(media::TuneImport outcome, const QString& file) {
 
 } // namespace
 
-Form5::Form5(GameWindows& game) : Form(game.manager(), layout::form5Layout()), game_(game) {}
+Form5::Form5(GameWindows& game) : FormOf(game.manager(), layout::form5Layout()), game_(game) {}
 
 void Form5::connectHandlers() {
-    on(u"Combo1", &framework::ComboBox::gotFocus, [this] { Combo1_GotFocus(); });
-    on(u"Combo1", &framework::ComboBox::picked, [this] { Combo1_Click(); });
-    on(u"Combo1", &framework::ComboBox::changed, [this] { Combo1_Change(); });
-    onClick(u"Command1", [this] { Command1_Click(); });
-    onClick(u"Command2", [this] { Command2_Click(); });
-    onClick(u"Command3", [this] { Command3_Click(); });
-    onClick(u"Command4", [this] { Command4_Click(); });
+    on(Control::Combo1, &framework::ComboBox::gotFocus, [this] { Combo1_GotFocus(); });
+    on(Control::Combo1, &framework::ComboBox::picked, [this] { Combo1_Click(); });
+    on(Control::Combo1, &framework::ComboBox::changed, [this] { Combo1_Change(); });
+    onClick(Control::Command1, [this] { Command1_Click(); });
+    onClick(Control::Command2, [this] { Command2_Click(); });
+    onClick(Control::Command3, [this] { Command3_Click(); });
+    onClick(Control::Command4, [this] { Command4_Click(); });
     onFilesDropped(&media::hasMidiFileName,
                    [this](const QStringList& files) { Form_OLEDragDrop(files); });
 }
 
 framework::ComboBox* Form5::combo() const {
-    return control<framework::ComboBox>(u"Combo1");
+    return control<framework::ComboBox>(Control::Combo1);
 }
 
 void Form5::readSlot(int slot) {
@@ -75,7 +75,7 @@ void Form5::setMusicChecked(int slot, bool checked) {
     if (slot < 1 || slot > kSlots || !game_.form1().isLoaded()) {
         return;
     }
-    game_.form1().menuItem(u"mymusic", slot)->setChecked(checked);
+    game_.form1().menuItem(Form1::MenuItem::mymusic, slot)->setChecked(checked);
 }
 
 void Form5::Form_Activate() {
@@ -105,20 +105,20 @@ void Form5::Combo1_GotFocus() {
 }
 
 void Form5::Combo1_Click() {
-    setCommandEnabled(u"Command1", false);
-    setCommandEnabled(u"Command2", true);
+    setCommandEnabled(Control::Command1, false);
+    setCommandEnabled(Control::Command2, true);
 }
 
 void Form5::Combo1_Change() {
     const QString text = combo()->text();
-    setCommandEnabled(u"Command1", !text.isEmpty());
-    setCommandEnabled(u"Command2", !text.isEmpty());
+    setCommandEnabled(Control::Command1, !text.isEmpty());
+    setCommandEnabled(Control::Command2, !text.isEmpty());
     if (!text.isEmpty()) {
         // Letter case counts: "Spring" and "spring" are two tunes.
         for (int position = 0; position < kListPositions; ++position) {
             const bool listed = combo()->listEntry(position) == text;
-            setCommandEnabled(u"Command1", !listed);
-            setCommandEnabled(u"Command2", listed);
+            setCommandEnabled(Control::Command1, !listed);
+            setCommandEnabled(Control::Command2, listed);
             if (listed) {
                 break;
             }
@@ -133,14 +133,14 @@ void Form5::Combo1_Change() {
         allFree = allFree && !used;
     }
     if (allUsed) {
-        setCommandEnabled(u"Command1", false);
+        setCommandEnabled(Control::Command1, false);
     } else if (allFree) {
-        setCommandEnabled(u"Command2", false);
+        setCommandEnabled(Control::Command2, false);
     }
 }
 
 void Form5::Command1_Click() {
-    setCommandEnabled(u"Command1", false);
+    setCommandEnabled(Control::Command1, false);
     for (int slot = 1; slot <= kSlots; ++slot) {
         readSlot(slot);
         QString& name = musicNames_[static_cast<std::size_t>(slot)];
@@ -155,7 +155,7 @@ void Form5::Command1_Click() {
 }
 
 void Form5::Command2_Click() {
-    setCommandEnabled(u"Command2", false);
+    setCommandEnabled(Control::Command2, false);
     const QString text = combo()->text();
 
     // Find: list position p - 1 stands for slot p, as the slots are packed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form.h"
+#include "form5_ids.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,7 @@ class GameWindows;
 // While it is open the window stays in front of the main window: its activation writes "k" to
 // Tood.ini, and its deactivation brings it back only while Tood.ini still says so. The note button
 // writes "m" first, so the window lets the note window stay in front.
-class Form5 : public framework::Form {
+class Form5 : public framework::FormOf<layout::form5::Control> {
     Q_OBJECT
 public:
     explicit Form5(GameWindows& game);

@@ -8,10 +8,10 @@
 
 namespace quorndel::windows {
 
-Form6::Form6(GameWindows& game) : Form(game.manager(), layout::form6Layout()), game_(game) {}
+Form6::Form6(GameWindows& game) : FormOf(game.manager(), layout::form6Layout()), game_(game) {}
 
 void Form6::connectHandlers() {
-    onClick(u"Command1", [this] { Command1_Click(); });
+    onClick(Control::Command1, [this] { Command1_Click(); });
 }
 
 void Form6::Form_Unload() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form.h"
+#include "form6_ids.h"
 
 namespace quorndel::windows {
 
@@ -8,7 +9,7 @@ class GameWindows;
 
 // The note on the music settings: how to add and delete tunes. However it is closed, it leads
 // back to the music settings window, except when the main window is closing everything.
-class Form6 : public framework::Form {
+class Form6 : public framework::FormOf<layout::form6::Control> {
     Q_OBJECT
 public:
     explicit Form6(GameWindows& game);

@@ -10,11 +10,11 @@
 namespace quorndel::windows {
 
 SceneForm::SceneForm(GameWindows& game, const Scene& scene)
-    : Form(game.manager(), scene.layout), game_(game), scene_(scene) {}
+    : FormOf(game.manager(), scene.layout), game_(game), scene_(scene) {}
 
 void SceneForm::connectHandlers() {
-    onClick(u"Command1", [this] { Command1_Click(); });
-    onClick(u"Command2", [this] { Command2_Click(); });
+    onClick(Control::Command1, [this] { Command1_Click(); });
+    onClick(Control::Command2, [this] { Command2_Click(); });
 }
 
 void SceneForm::Form_Unload() {
@@ -32,7 +32,7 @@ void SceneForm::Command2_Click() {
     windows().close(*this);
 }
 
-void SceneForm::setMenuItemEnabled(const char16_t* item, bool enabled) {
+void SceneForm::setMenuItemEnabled(layout::form1::MenuItem item, bool enabled) {
     // When the main window is being closed with the scenes, its menu is already on its way out.
     if (QAction* action = game_.form1().menuItem(item)) {
         action->setEnabled(enabled);
@@ -40,9 +40,11 @@ void SceneForm::setMenuItemEnabled(const char16_t* item, bool enabled) {
 }
 
 Form7::Form7(GameWindows& game)
-    : SceneForm(game, {layout::form7Layout(), u"mGreen", u"mRedBlue"}) {}
+    : SceneForm(game, {layout::form7Layout(), Form1::MenuItem::mGreen, Form1::MenuItem::mRedBlue}) {
+}
 
 Form8::Form8(GameWindows& game)
-    : SceneForm(game, {layout::form8Layout(), u"mRedBlue", u"mGreen"}) {}
+    : SceneForm(game, {layout::form8Layout(), Form1::MenuItem::mRedBlue, Form1::MenuItem::mGreen}) {
+}
 
 } // namespace quorndel::windows

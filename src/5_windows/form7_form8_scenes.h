@@ -1,6 +1,8 @@
 #pragma once
 
 #include "form.h"
+#include "form1_ids.h"
+#include "scene_ids.h"
 
 namespace quorndel::windows {
 
@@ -9,13 +11,13 @@ class GameWindows;
 // The two maze scenes, Form7 (the green jungle) and Form8 (the red-blue room). They form a small
 // gallery: each one's first button switches to the other. While a scene is shown, the main
 // window's menu item that opens it is disabled.
-class SceneForm : public framework::Form {
+class SceneForm : public framework::FormOf<layout::scene::Control> {
     Q_OBJECT
 public:
     struct Scene {
         const layout::FormLayout& layout;
-        const char16_t* menuItem;      // the main window's item that opens this scene
-        const char16_t* otherMenuItem; // and the one that opens the other scene
+        layout::form1::MenuItem menuItem;      // the main window's item that opens this scene
+        layout::form1::MenuItem otherMenuItem; // and the one that opens the other scene
     };
 
     SceneForm(GameWindows& game, const Scene& scene);
@@ -31,7 +33,7 @@ protected:
     void connectHandlers() override;
 
 private:
-    void setMenuItemEnabled(const char16_t* item, bool enabled);
+    void setMenuItemEnabled(layout::form1::MenuItem item, bool enabled);
 
     GameWindows& game_;
     Scene scene_;

@@ -7,11 +7,11 @@
 
 namespace quorndel::windows {
 
-Form9::Form9(GameWindows& game) : Form(game.manager(), layout::form9Layout()), game_(game) {}
+Form9::Form9(GameWindows& game) : FormOf(game.manager(), layout::form9Layout()), game_(game) {}
 
 void Form9::connectHandlers() {
-    onClick(u"Command1", [this] { Command1_Click(); });
-    onClick(u"Command2", [this] { Command2_Click(); });
+    onClick(Control::Command1, [this] { Command1_Click(); });
+    onClick(Control::Command2, [this] { Command2_Click(); });
 }
 
 void Form9::Command1_Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form.h"
+#include "form9_ids.h"
 
 namespace quorndel::windows {
 
@@ -8,7 +9,7 @@ class GameWindows;
 
 // The error window, the last step of the store reset: it stands alone, says that the settings
 // were missing or changed and have been repaired, and offers to restart the game or to close it.
-class Form9 : public framework::Form {
+class Form9 : public framework::FormOf<layout::form9::Control> {
     Q_OBJECT
 public:
     explicit Form9(GameWindows& game);

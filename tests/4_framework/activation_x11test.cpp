@@ -3,7 +3,9 @@
 #include "4_framework/screen_placement.h"
 #include "client_area.h"
 #include "form1.h"
+#include "form1_ids.h"
 #include "form2_help.h"
+#include "form2_ids.h"
 #include "form3_rules.h"
 #include "form7_form8_scenes.h"
 #include "support/test_program.h"
@@ -17,6 +19,9 @@
 #include <QWindow>
 
 using namespace quorndel;
+
+namespace form1 = quorndel::layout::form1;
+namespace form2 = quorndel::layout::form2;
 
 namespace {
 
@@ -59,7 +64,7 @@ private slots:
 
     void secondaryWindowIsPlacedByTheRuleWhenLoaded() {
         windows::Form2& help = (*program_)->form2();
-        QVERIFY(click(*form1_, u"Command5"));
+        QVERIFY(click(*form1_, form1::Command5));
         QVERIFY(QTest::qWaitForWindowExposed(help.window()));
         testing::waitUntilPlacedByTheRule(help.window());
         if (QTest::currentTestFailed()) {
@@ -73,9 +78,9 @@ private slots:
 
     void rulesOpenedFromTheHelpLauncherEndsShownInFrontAndActive() {
         app::Program& program = **program_;
-        QVERIFY(click(*form1_, u"Command5"));
+        QVERIFY(click(*form1_, form1::Command5));
         QTRY_COMPARE(activeForm(), &asForm(program.form2()));
-        QVERIFY(click(program.form2(), u"Command1"));
+        QVERIFY(click(program.form2(), form2::Command1));
         QTRY_COMPARE(activeForm(), &asForm(program.form3()));
         settle();
         QCOMPARE(activeForm(), &asForm(program.form3()));
@@ -85,7 +90,7 @@ private slots:
 
     void activatingTheMainWindowBringsAShownSecondaryWindowBack() {
         app::Program& program = **program_;
-        QVERIFY(trigger(*form1_, u"gametext"));
+        QVERIFY(trigger(*form1_, form1::gametext));
         QTRY_COMPARE(activeForm(), &asForm(program.form3()));
         program.form3().window()->move(40, 30); // the player dragged it aside
         QVERIFY(activateMainWindow());
@@ -97,9 +102,9 @@ private slots:
 
     void twoScenesShownTogetherSettleWithTheChosenOneInFront() {
         app::Program& program = **program_;
-        QVERIFY(trigger(*form1_, u"mRedBlue"));
+        QVERIFY(trigger(*form1_, form1::mRedBlue));
         QTRY_COMPARE(activeForm(), &asForm(program.form8()));
-        QVERIFY(trigger(*form1_, u"mGreen"));
+        QVERIFY(trigger(*form1_, form1::mGreen));
         QTRY_COMPARE(activeForm(), &asForm(program.form7())); // just opened: in front of the room
         settle();
         QCOMPARE(activeForm(), &asForm(program.form7()));
@@ -143,23 +148,43 @@ private:
         return activated;
     }
 
-    // Waits until no window of the game changes its activation for a while, and fails if the
-    // windows keep taking the front from each other.
+    // Whether the game, Qt, the X server and the window manager all name the same window active.
+    bool agreeOnTheActiveWindow() const {
+        framework::Form* active = activeForm();
+        if (active == nullptr || !active->isLoaded()) {
+            return false;
+        }
+        const QWidget* window = active->window();
+        return QGuiApplication::focusWindow() == window->windowHandle() &&
+               testing::hasInputFocus(window) && testing::activeForWindowManager(window);
+    }
+
+    // Waits until the activation has come to rest: all agree on the active window, and still do,
+    // with no change seen meanwhile, once the window manager has answered everything asked of it
+    // before and the game has read what followed. The game moves the activation only in answer
+    // to what the desktop tells it, never later on a timer, so whatever the re-show rule set
+    // going has then played out. Fails if the windows keep taking the front from each other.
     void settle() {
-        // That nothing changes any more can only be watched for a spell, not polled for: this
-        // spell is the one wait here that does not end on a change. The windows get as many
-        // spells as they need, within the deadline, to settle down.
-        constexpr int kQuietSpellMs = 700;
         int changes = 0;
         const auto connection =
             connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [&changes] { ++changes; });
         const QDeadlineTimer deadline(20000);
+        const auto left = [&deadline] { return int(qMax<qint64>(1, deadline.remainingTime())); };
+        const auto agreed = [this] { return agreeOnTheActiveWindow(); };
+        bool settled = false;
         do {
+            if (!QTest::qWaitFor(agreed, left())) {
+                break;
+            }
             changes = 0;
-            QTest::qWait(kQuietSpellMs);
-        } while (changes != 0 && !deadline.hasExpired());
+            if (!testing::roundTripToWindowManager(left())) {
+                break;
+            }
+            QGuiApplication::sync();
+            settled = QTest::qWaitFor(agreed, left()) && changes == 0;
+        } while (!settled && !deadline.hasExpired());
         disconnect(connection);
-        QCOMPARE(changes, 0);
+        QVERIFY2(settled, "the active window did not come to rest");
     }
 
     std::unique_ptr<testing::TestProgram> program_;

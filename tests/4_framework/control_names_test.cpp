@@ -1,7 +1,11 @@
-// A name that no row of a window's table holds is a mistake in the code or the table: it stops
-// the program at once, naming the window and the name, never a null pointer that crashes later.
+// A menu item of a control array asked for by an index the menu does not hold, or a table whose
+// control names a parent it does not hold, is a mistake in the code or the table: it stops the
+// program at once, naming the window and the item, never a null pointer that crashes later. (A
+// control or menu item is named by its id, so a misspelt name does not compile at all.)
 
 #include "form.h"
+#include "form1_ids.h"
+#include "form2_ids.h"
 #include "forms.h"
 #include "window_manager.h"
 
@@ -11,6 +15,8 @@
 using namespace quorndel;
 
 namespace {
+
+using Board = framework::FormOf<layout::form1::Control, layout::form1::MenuItem>;
 
 // Each case runs in a child process of its own, with a toolkit of its own.
 template <class Steps> void withToolkit(Steps steps) {
@@ -31,25 +37,17 @@ constexpr layout::FormLayout kOrphanWindow{
     .controls = kOrphan,
 };
 
-TEST(ControlNamesDeathTest, AnUnknownControlStopsAtOnce) {
-    EXPECT_DEATH(withToolkit([](framework::WindowManager& windows) {
-                     framework::Form help(windows, layout::form2Layout());
-                     help.control(u"Comand1");
-                 }),
-                 "Form2: the control or menu item \"Comand1\" is not in the window's table");
-}
-
 TEST(ControlNamesDeathTest, AnUnknownMenuItemStopsAtOnce) {
     EXPECT_DEATH(withToolkit([](framework::WindowManager& windows) {
-                     framework::Form board(windows, layout::form1Layout());
-                     board.menuItem(u"mymusic", 11);
+                     Board board(windows, layout::form1Layout());
+                     board.menuItem(layout::form1::mymusic, 11);
                  }),
-                 "Form1: the control or menu item \"mymusic\\(11\\)\" is not in the window's menu");
+                 "Form1: the menu item \"mymusic\\(11\\)\" is not in the window's menu");
 }
 
 TEST(ControlNamesDeathTest, AParentMissingFromTheTableStopsTheBuild) {
     EXPECT_DEATH(withToolkit([](framework::WindowManager& windows) {
-                     framework::Form orphan(windows, kOrphanWindow);
+                     framework::FormOf<layout::NoMenuItem> orphan(windows, kOrphanWindow);
                      windows.open(orphan);
                  }),
                  "FormX: the parent \"Fra_missing\" of Label1 is not an earlier control");
@@ -57,8 +55,8 @@ TEST(ControlNamesDeathTest, AParentMissingFromTheTableStopsTheBuild) {
 
 TEST(ControlNamesTest, KnownNamesOfAnUnloadedWindowAreNull) {
     withToolkit([](framework::WindowManager& windows) {
-        framework::Form help(windows, layout::form2Layout());
-        EXPECT_EQ(help.control(u"Command1"), nullptr);
+        framework::FormOf<layout::form2::Control> help(windows, layout::form2Layout());
+        EXPECT_EQ(help.control(layout::form2::Command1), nullptr);
     });
 }
 

@@ -4,6 +4,8 @@
 
 #include "combo_box.h"
 #include "form.h"
+#include "form2_ids.h"
+#include "form5_ids.h"
 #include "forms.h"
 #include "window_manager.h"
 
@@ -18,10 +20,10 @@ using namespace quorndel;
 namespace {
 
 // The help launcher's table lends four buttons; the handlers are the test's own.
-class FailingForm : public framework::Form {
+class FailingForm : public framework::FormOf<layout::form2::Control> {
 public:
     explicit FailingForm(framework::WindowManager& windows)
-        : Form(windows, layout::form2Layout()) {}
+        : FormOf(windows, layout::form2Layout()) {}
 
     void Form_Load() override {
         steps.append(u"load begins"_qs);
@@ -36,55 +38,56 @@ public:
 
 protected:
     void connectHandlers() override {
-        onClick(u"Command1", [this] {
+        onClick(Control::Command1, [this] {
             steps.append(u"click begins"_qs);
             throw std::runtime_error("a settings file is missing");
             steps.append(u"click ends"_qs); // never reached
         });
-        onClick(u"Command2", [this] {
+        onClick(Control::Command2, [this] {
             steps.append(u"outer begins"_qs);
             // Its handler runs nested, inside the toolkit's click, and fails.
-            throughToolkit([this] { control<QAbstractButton>(u"Command3")->click(); });
+            throughToolkit([this] { control<QAbstractButton>(Control::Command3)->click(); });
             steps.append(u"outer ends"_qs);
         });
-        onClick(u"Command3", [this] {
+        onClick(Control::Command3, [this] {
             steps.append(u"inner begins"_qs);
             throw std::runtime_error("a settings file is missing");
         });
-        onClick(u"Command4", [this] { steps.append(u"fine"_qs); });
+        onClick(Control::Command4, [this] { steps.append(u"fine"_qs); });
     }
 };
 
 // The music settings window's table lends its box and buttons: a focus that moves on and a text
 // the program sets run handlers nested inside the toolkit.
-class NestingForm : public framework::Form {
+class NestingForm : public framework::FormOf<layout::form5::Control> {
 public:
     explicit NestingForm(framework::WindowManager& windows)
-        : Form(windows, layout::form5Layout()) {}
+        : FormOf(windows, layout::form5Layout()) {}
 
-    framework::ComboBox* box() const { return control<framework::ComboBox>(u"Combo1"); }
+    framework::ComboBox* box() const { return control<framework::ComboBox>(Control::Combo1); }
 
     QStringList steps;
     bool failOnFocus = false;
 
 protected:
     void connectHandlers() override {
-        on(u"Combo1", &framework::ComboBox::gotFocus, [this] {
+        on(Control::Combo1, &framework::ComboBox::gotFocus, [this] {
             if (failOnFocus) {
                 steps.append(u"focus fails"_qs);
                 throw std::runtime_error("a slot file is missing");
             }
         });
-        on(u"Combo1", &framework::ComboBox::changed, [this] {
+        on(Control::Combo1, &framework::ComboBox::changed, [this] {
             steps.append(u"change fails"_qs);
             throw std::runtime_error("a slot file is missing");
         });
-        onClick(u"Command1", [this] {
+        onClick(Control::Command1, [this] {
             steps.append(u"disable begins"_qs);
-            setCommandEnabled(u"Command1", false); // it has the focus: the focus moves to the box
+            setCommandEnabled(Control::Command1,
+                              false); // it has the focus: the focus moves to the box
             steps.append(u"disable ends"_qs);
         });
-        onClick(u"Command2", [this] {
+        onClick(Control::Command2, [this] {
             steps.append(u"set text begins"_qs);
             throughToolkit([this] {
                 box()->setText(u"x"_qs);
@@ -126,13 +129,13 @@ private slots:
     void aFailingClickStopsWhereItFails() {
         manager_->open(*form_);
         QVERIFY(form_->isLoaded());
-        QTest::mouseClick(form_->control(u"Command1"), Qt::LeftButton);
+        QTest::mouseClick(form_->control(FailingForm::Control::Command1), Qt::LeftButton);
         QCOMPARE(form_->steps,
                  (QStringList{u"load begins"_qs, u"load ends"_qs, u"click begins"_qs}));
         QCOMPARE(failures_, 1);
         QCOMPARE(lastError_, u"a settings file is missing"_qs);
         // The window goes on taking clicks.
-        QTest::mouseClick(form_->control(u"Command4"), Qt::LeftButton);
+        QTest::mouseClick(form_->control(FailingForm::Control::Command4), Qt::LeftButton);
         QCOMPARE(form_->steps.last(), u"fine"_qs);
         QCOMPARE(failures_, 1);
     }
@@ -140,7 +143,7 @@ private slots:
     void aNestedFailureAbandonsTheHandlerItRanInside() {
         manager_->open(*form_);
         form_->steps.clear();
-        QTest::mouseClick(form_->control(u"Command2"), Qt::LeftButton);
+        QTest::mouseClick(form_->control(FailingForm::Control::Command2), Qt::LeftButton);
         QCOMPARE(form_->steps, (QStringList{u"outer begins"_qs, u"inner begins"_qs}));
         QCOMPARE(failures_, 1);
     }
@@ -158,14 +161,14 @@ private slots:
         form_->steps.clear();
         other.failOnLoad = true;
         // A click that opens another window and then goes on: the other window's load fails.
-        QObject::connect(form_->control<QAbstractButton>(u"Command4"), &QAbstractButton::clicked,
-                         form_.get(), [&] {
+        QObject::connect(form_->control<QAbstractButton>(FailingForm::Control::Command4),
+                         &QAbstractButton::clicked, form_.get(), [&] {
                              form_->run([&] {
                                  manager_->open(other);
                                  form_->steps.append(u"after the open"_qs);
                              });
                          });
-        QTest::mouseClick(form_->control(u"Command4"), Qt::LeftButton);
+        QTest::mouseClick(form_->control(FailingForm::Control::Command4), Qt::LeftButton);
         QCOMPARE(other.steps, QStringList{u"load begins"_qs});
         QVERIFY(!form_->steps.contains(u"after the open"_qs));
         QCOMPARE(failures_, 1);
@@ -174,24 +177,25 @@ private slots:
     // A failure inside the toolkit's own code comes back out of it as a normal return, and the
     // handler that made the call is abandoned right after it.
     void aFailureNestedInsideTheToolkitAbandonsTheHandlerThatCalledIt_data() {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("button");
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("the focus moves on")
-            << u"Command1"_qs << QStringList{u"disable begins"_qs, u"focus fails"_qs};
+            << int{layout::form5::Command1} << QStringList{u"disable begins"_qs, u"focus fails"_qs};
         QTest::newRow("the program sets a text")
-            << u"Command2"_qs
+            << int{layout::form5::Command2}
             << QStringList{u"set text begins"_qs, u"change fails"_qs, u"the toolkit returned"_qs};
     }
     void aFailureNestedInsideTheToolkitAbandonsTheHandlerThatCalledIt() {
-        QFETCH(QString, button);
+        QFETCH(int, button);
         QFETCH(QStringList, steps);
+        const auto command = static_cast<NestingForm::Control>(button);
         NestingForm form(*manager_);
         manager_->open(form);
         QVERIFY(QTest::qWaitForWindowActive(form.window()));
         form.failOnFocus = true;
-        form.setCommandEnabled(button, true);
-        form.control(button)->setFocus(Qt::MouseFocusReason);
-        QTest::mouseClick(form.control(button), Qt::LeftButton);
+        form.setCommandEnabled(command, true);
+        form.control(command)->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(form.control(command), Qt::LeftButton);
         QCOMPARE(form.steps, steps);
         QCOMPARE(failures_, 1);
         QCOMPARE(lastError_, u"a slot file is missing"_qs);

@@ -4,6 +4,8 @@
 
 #include "client_area.h"
 #include "form1.h"
+#include "form7_form8_scenes.h"
+#include "scene_ids.h"
 #include "support/test_program.h"
 
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <QTest>
 
 using namespace quorndel;
+
+namespace scene = quorndel::layout::scene;
 
 namespace {
 
@@ -69,7 +73,7 @@ private slots:
                 return;
             }
         }
-        QWidget* room = program.form(8).control(u"Image1");
+        QWidget* room = program.form8().control(scene::Image1);
         QVERIFY(room != nullptr);
         QCOMPARE(room->width(), 690);
         QCOMPARE(program.form(8).window()->clientArea()->width(), 688);

@@ -6,10 +6,12 @@
 #include "4_framework/screen_placement.h"
 #include "client_area.h"
 #include "form1.h"
+#include "form1_ids.h"
 #include "form2_help.h"
 #include "form3_rules.h"
 #include "form4_about.h"
 #include "form7_form8_scenes.h"
+#include "scene_ids.h"
 #include "support/test_program.h"
 #include "support/x11_desktop.h"
 
@@ -18,6 +20,9 @@
 
 using namespace quorndel;
 using testing::click;
+
+namespace form1 = quorndel::layout::form1;
+namespace scene = quorndel::layout::scene;
 
 namespace {
 
@@ -54,39 +59,39 @@ private slots:
 
     void windowsOpenedOneAfterAnotherArePlacedForTheirRealOuterSize() {
         app::Program& program = **program_;
-        QVERIFY(trigger(u"gametext")); // the first secondary window: the rules
+        QVERIFY(trigger(form1::gametext)); // the first secondary window: the rules
         QVERIFY2(placedByTheRule(program.form3()), whereItStands(program.form3()));
-        QVERIFY(click(program.form1(), u"Command5")); // the second: the help launcher
+        QVERIFY(click(program.form1(), form1::Command5)); // the second: the help launcher
         QVERIFY2(placedByTheRule(program.form2()), whereItStands(program.form2()));
-        QVERIFY(trigger(u"guanyu")); // the third: About
+        QVERIFY(trigger(form1::guanyu)); // the third: About
         QVERIFY2(placedByTheRule(program.form4()), whereItStands(program.form4()));
-        QVERIFY(trigger(u"mRedBlue")); // and a scene
+        QVERIFY(trigger(form1::mRedBlue)); // and a scene
         QVERIFY2(placedByTheRule(program.form8()), whereItStands(program.form8()));
     }
 
     void aSceneClosedAndOpenedAgainIsPlacedByTheRuleAgain() {
         app::Program& program = **program_;
-        QVERIFY(trigger(u"mGreen"));
+        QVERIFY(trigger(form1::mGreen));
         QVERIFY2(placedByTheRule(program.form7()), whereItStands(program.form7()));
         program.form7().window()->move(40, 30); // the player drags it aside
         QTRY_COMPARE(program.form7().window()->pos(), QPoint(40, 30));
 
-        QVERIFY(click(program.form7(), u"Command1")); // on to the room; the jungle closes
+        QVERIFY(click(program.form7(), scene::Command1)); // on to the room; the jungle closes
         QVERIFY(!program.form7().isLoaded());
         QVERIFY2(placedByTheRule(program.form8()), whereItStands(program.form8()));
-        QVERIFY(click(program.form8(), u"Command1")); // back to the jungle, loaded afresh
+        QVERIFY(click(program.form8(), scene::Command1)); // back to the jungle, loaded afresh
         QVERIFY(!program.form8().isLoaded());
         QVERIFY2(placedByTheRule(program.form7()), whereItStands(program.form7()));
 
-        QVERIFY(click(program.form7(), u"Command2")); // closed by its own button
+        QVERIFY(click(program.form7(), scene::Command2)); // closed by its own button
         QVERIFY(!program.form7().isLoaded());
-        QVERIFY(trigger(u"mGreen"));
+        QVERIFY(trigger(form1::mGreen));
         QVERIFY2(placedByTheRule(program.form7()), whereItStands(program.form7()));
     }
 
 private:
     // Chooses an enabled item of the main window's menu; false when there is no such item.
-    bool trigger(QStringView item) { return testing::trigger((*program_)->form1(), item); }
+    bool trigger(form1::MenuItem item) { return testing::trigger((*program_)->form1(), item); }
 
     // Waits until the window is active, its frame is known and it stands where the rule puts it
     // for its real outer size, on the screen as well as for the toolkit.

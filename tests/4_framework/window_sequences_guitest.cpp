@@ -4,7 +4,16 @@
 // closing the main window takes every secondary window with it.
 
 #include "form1.h"
+#include "form1_ids.h"
+#include "form2_help.h"
+#include "form2_ids.h"
+#include "form3_ids.h"
+#include "form3_rules.h"
+#include "form4_about.h"
+#include "form4_ids.h"
+#include "form7_form8_scenes.h"
 #include "form_window.h"
+#include "scene_ids.h"
 #include "support/test_program.h"
 
 #include <QAction>
@@ -14,6 +23,12 @@
 #include <vector>
 
 using namespace quorndel;
+
+namespace form1 = quorndel::layout::form1;
+namespace scene = quorndel::layout::scene;
+namespace form4 = quorndel::layout::form4;
+namespace form3 = quorndel::layout::form3;
+namespace form2 = quorndel::layout::form2;
 
 class WindowSequencesTest : public QObject {
     Q_OBJECT
@@ -42,17 +57,16 @@ private slots:
 private:
     void runUntilTheMainWindowCloses(app::Program& game, QRandomGenerator& random, int& step) {
 
-        const auto mainMenu = [&](const char16_t* item) {
+        const auto mainMenu = [&](form1::MenuItem item) {
             return [&game, item] {
                 if (QAction* action = game.form1().menuItem(item); action && action->isEnabled()) {
                     action->trigger();
                 }
             };
         };
-        const auto button = [&](int form, const char16_t* name) {
-            return [&game, form, name] {
-                if (QWidget* control = game.form(form).control(name);
-                    control && control->isVisible()) {
+        const auto button = [](auto& form, auto id) {
+            return [&form, id] {
+                if (QWidget* control = form.control(id); control && control->isVisible()) {
                     QTest::mouseClick(control, Qt::LeftButton);
                 }
             };
@@ -72,22 +86,22 @@ private:
             };
         };
         const std::vector<std::function<void()>> actions = {
-            mainMenu(u"gametext"),
-            mainMenu(u"guanyu"),
-            mainMenu(u"mGreen"),
-            mainMenu(u"mRedBlue"),
-            mainMenu(u"gengxin"),
-            button(1, u"Command5"),
-            button(2, u"Command1"),
-            button(2, u"Command2"),
-            button(2, u"Command3"),
-            button(2, u"Command4"),
-            button(3, u"Command1"),
-            button(4, u"Command1"),
-            button(7, u"Command1"),
-            button(7, u"Command2"),
-            button(8, u"Command1"),
-            button(8, u"Command2"),
+            mainMenu(form1::gametext),
+            mainMenu(form1::guanyu),
+            mainMenu(form1::mGreen),
+            mainMenu(form1::mRedBlue),
+            mainMenu(form1::gengxin),
+            button(game.form1(), form1::Command5),
+            button(game.form2(), form2::Command1),
+            button(game.form2(), form2::Command2),
+            button(game.form2(), form2::Command3),
+            button(game.form2(), form2::Command4),
+            button(game.form3(), form3::Command1),
+            button(game.form4(), form4::Command1),
+            button(game.form7(), scene::Command1),
+            button(game.form7(), scene::Command2),
+            button(game.form8(), scene::Command1),
+            button(game.form8(), scene::Command2),
             closeBox(2),
             closeBox(3),
             closeBox(4),
@@ -108,8 +122,10 @@ private:
             framework::Form* active = game.manager().activeForm();
             QVERIFY(active == nullptr || active->isLoaded());
             if (game.form1().isLoaded()) {
-                QCOMPARE(game.form1().menuItem(u"mGreen")->isEnabled(), !game.form(7).isLoaded());
-                QCOMPARE(game.form1().menuItem(u"mRedBlue")->isEnabled(), !game.form(8).isLoaded());
+                QCOMPARE(game.form1().menuItem(form1::mGreen)->isEnabled(),
+                         !game.form(7).isLoaded());
+                QCOMPARE(game.form1().menuItem(form1::mRedBlue)->isEnabled(),
+                         !game.form(8).isLoaded());
             } else {
                 for (int form = 2; form <= 8; ++form) {
                     QVERIFY(!game.form(form).isLoaded());

@@ -5,7 +5,10 @@
 #include "3_services/media/midi_fixture.h"
 #include "combo_box.h"
 #include "form1.h"
+#include "form1_ids.h"
+#include "form5_ids.h"
 #include "form5_music_settings.h"
+#include "form6_ids.h"
 #include "form6_note.h"
 #include "form9_error.h"
 #include "form_window.h"
@@ -30,6 +33,10 @@
 using namespace quorndel;
 
 using testing::storeRecord;
+
+namespace form1 = quorndel::layout::form1;
+namespace form5 = quorndel::layout::form5;
+namespace form6 = quorndel::layout::form6;
 
 class MusicSettingsTest : public QObject {
     Q_OBJECT
@@ -80,23 +87,23 @@ private slots:
         game_->media.clearCommands();
 
         type(deleted);
-        QVERIFY(!settings().control(u"Command1")->isEnabled());
-        QVERIFY(settings().control(u"Command2")->isEnabled());
-        QTest::mouseClick(settings().control(u"Command2"), Qt::LeftButton);
+        QVERIFY(!settings().control(form5::Command1)->isEnabled());
+        QVERIFY(settings().control(form5::Command2)->isEnabled());
+        QTest::mouseClick(settings().control(form5::Command2), Qt::LeftButton);
 
         checkSlots(slotsAfter);
         QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), storeRecord(boomAfter));
         QCOMPARE(checkedItems(), checkedAfter == 0 ? QList<int>() : QList<int>{checkedAfter});
         QCOMPARE(game_->media.commands().contains(media::closeCommand()), closed);
         QCOMPARE(game_->media.isOpen(), playing && !closed);
-        QVERIFY(!settings().control(u"Command2")->isEnabled());
+        QVERIFY(!settings().control(form5::Command2)->isEnabled());
         QCOMPARE(combo()->text(), deleted); // the delete leaves the text alone
 
         // The menu's captions follow at the main window's next activation.
-        QTest::mouseClick(settings().control(u"Command4"), Qt::LeftButton);
+        QTest::mouseClick(settings().control(form5::Command4), Qt::LeftButton);
         QTRY_COMPARE(game_->operator->()->manager().activeForm(), &main());
         for (int n = 1; n <= 10; ++n) {
-            QAction* item = main().menuItem(u"mymusic", n);
+            QAction* item = main().menuItem(form1::mymusic, n);
             QCOMPARE(item->isVisible(), n <= slotsAfter.size());
             QCOMPARE(item->text(), n <= slotsAfter.size() ? slotsAfter[n - 1] : QString());
         }
@@ -118,13 +125,13 @@ private slots:
         game_->folder.setBytes(u"Boom.ini"_qs, storeRecord(u" 2"_qs));
         openSettings();
         type(u"b"_qs);
-        QTest::mouseClick(settings().control(u"Command2"), Qt::LeftButton);
+        QTest::mouseClick(settings().control(form5::Command2), Qt::LeftButton);
         type(u"新曲"_qs);
-        QTest::mouseClick(settings().control(u"Command1"), Qt::LeftButton);
+        QTest::mouseClick(settings().control(form5::Command1), Qt::LeftButton);
         checkSlots({u"a"_qs, u"新曲"_qs});
-        QTest::mouseClick(settings().control(u"Command4"), Qt::LeftButton);
+        QTest::mouseClick(settings().control(form5::Command4), Qt::LeftButton);
         QTRY_COMPARE(game_->operator->()->manager().activeForm(), &main());
-        QAction* added = main().menuItem(u"mymusic", 2);
+        QAction* added = main().menuItem(form1::mymusic, 2);
         QVERIFY(added->isVisible() && added->isChecked());
         QCOMPARE(added->text(), u"新曲"_qs);
     }
@@ -133,14 +140,14 @@ private slots:
         setSlots({u"Spring"_qs});
         openSettings();
         type(u"spring"_qs); // differs in letter case only: a tune of its own
-        QVERIFY(settings().control(u"Command1")->isEnabled());
-        QVERIFY(!settings().control(u"Command2")->isEnabled());
-        QTest::mouseClick(settings().control(u"Command1"), Qt::LeftButton);
+        QVERIFY(settings().control(form5::Command1)->isEnabled());
+        QVERIFY(!settings().control(form5::Command2)->isEnabled());
+        QTest::mouseClick(settings().control(form5::Command1), Qt::LeftButton);
         QCOMPARE(combo()->text(), QString());
-        QVERIFY(!settings().control(u"Command1")->isEnabled());
-        QVERIFY(!settings().control(u"Command2")->isEnabled());
+        QVERIFY(!settings().control(form5::Command1)->isEnabled());
+        QVERIFY(!settings().control(form5::Command2)->isEnabled());
         type(u"  春天, 的歌 "_qs); // kept with its blanks and comma
-        QTest::mouseClick(settings().control(u"Command1"), Qt::LeftButton);
+        QTest::mouseClick(settings().control(form5::Command1), Qt::LeftButton);
         checkSlots({u"Spring"_qs, u"spring"_qs, u"  春天, 的歌 "_qs});
         QCOMPARE(game_->folder.bytes(u"Data3.ini"_qs), storeRecord(u"  春天, 的歌 "_qs));
     }
@@ -154,11 +161,11 @@ private slots:
         openSettings();
         QCOMPARE(combo()->listCount(), 10);
         type(u"eleven"_qs);
-        QVERIFY(!settings().control(u"Command1")->isEnabled());
-        QVERIFY(!settings().control(u"Command2")->isEnabled());
+        QVERIFY(!settings().control(form5::Command1)->isEnabled());
+        QVERIFY(!settings().control(form5::Command2)->isEnabled());
         combo()->setText(QString());
         type(u"tune7"_qs);
-        QVERIFY(settings().control(u"Command2")->isEnabled());
+        QVERIFY(settings().control(form5::Command2)->isEnabled());
     }
 
     void pickingFromTheListOffersTheDelete() {
@@ -166,8 +173,8 @@ private slots:
         openSettings();
         QTest::keyClick(combo(), Qt::Key_Down); // the keyboard's pick
         QCOMPARE(combo()->text(), u"a"_qs);
-        QVERIFY(!settings().control(u"Command1")->isEnabled());
-        QVERIFY(settings().control(u"Command2")->isEnabled());
+        QVERIFY(!settings().control(form5::Command1)->isEnabled());
+        QVERIFY(settings().control(form5::Command2)->isEnabled());
     }
 
     void theListIsRebuiltWhenTheBoxTakesTheFocus() {
@@ -175,7 +182,7 @@ private slots:
         openSettings();
         QCOMPARE(combo()->listCount(), 1);
         setSlots({u"a"_qs, u"b"_qs}); // changed behind the window's back
-        settings().control(u"Command4")->setFocus(Qt::TabFocusReason);
+        settings().control(form5::Command4)->setFocus(Qt::TabFocusReason);
         combo()->setFocus(Qt::TabFocusReason);
         QCOMPARE(combo()->listCount(), 2);
         QCOMPARE(combo()->listEntry(1), u"b"_qs);
@@ -190,7 +197,7 @@ private slots:
         QFETCH(bool, byItsButton);
         openSettings();
         QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"k"_qs));
-        QTest::mouseClick(settings().control(u"Command3"), Qt::LeftButton);
+        QTest::mouseClick(settings().control(form5::Command3), Qt::LeftButton);
         QVERIFY(note().isLoaded());
         QTRY_COMPARE(activeForm(), &note());
         QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"m"_qs));
@@ -201,7 +208,7 @@ private slots:
         QTRY_COMPARE(activeForm(), &note());
 
         if (byItsButton) {
-            QTest::mouseClick(note().control(u"Command1"), Qt::LeftButton);
+            QTest::mouseClick(note().control(form6::Command1), Qt::LeftButton);
         } else {
             note().window()->close();
         }
@@ -213,14 +220,14 @@ private slots:
         main().window()->activateWindow();
         QTRY_COMPARE(activeForm(), &settings());
 
-        QTest::mouseClick(settings().control(u"Command4"), Qt::LeftButton);
+        QTest::mouseClick(settings().control(form5::Command4), Qt::LeftButton);
         QVERIFY(!settings().isLoaded());
         QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
     }
 
     void closingTheMainWindowWithTheNoteOpenLeavesNoWindow() {
         openSettings();
-        QTest::mouseClick(settings().control(u"Command3"), Qt::LeftButton);
+        QTest::mouseClick(settings().control(form5::Command3), Qt::LeftButton);
         QTRY_COMPARE(activeForm(), &note());
         main().window()->close();
         for (int n = 1; n <= 9; ++n) {
@@ -325,8 +332,8 @@ private slots:
             }
         }
         // The box offers the name for adding, as if typed; the list and the store are as they were.
-        QCOMPARE(settings().control(u"Command1")->isEnabled(), !text.isEmpty());
-        QVERIFY(!settings().control(u"Command2")->isEnabled());
+        QCOMPARE(settings().control(form5::Command1)->isEnabled(), !text.isEmpty());
+        QVERIFY(!settings().control(form5::Command2)->isEnabled());
         checkSlots({u"y"_qs});
     }
 
@@ -342,11 +349,11 @@ private slots:
                      {QUrl::fromLocalFile(source.filePath(u"夏天.midi"_qs))})); // over the box
         QTRY_COMPARE(combo()->text(), u"夏天"_qs);
         QVERIFY(game_->toldPlayer.isEmpty());
-        QTest::mouseClick(settings().control(u"Command1"), Qt::LeftButton); // 添加
+        QTest::mouseClick(settings().control(form5::Command1), Qt::LeftButton); // 添加
         QCOMPARE(game_->folder.bytes(u"Data1.ini"_qs), storeRecord(u"夏天"_qs));
-        QTest::mouseClick(settings().control(u"Command4"), Qt::LeftButton);
-        QTRY_VERIFY(main().menuItem(u"mymusic", 1)->isVisible());
-        main().menuItem(u"mymusic", 1)->trigger();
+        QTest::mouseClick(settings().control(form5::Command4), Qt::LeftButton);
+        QTRY_VERIFY(main().menuItem(form1::mymusic, 1)->isVisible());
+        main().menuItem(form1::mymusic, 1)->trigger();
         QCOMPARE(game_->media.commands().filter(u"OPEN"_qs).last(),
                  media::openCommand(game_->folder.path(), u"夏天"_qs));
         QVERIFY(game_->media.isOpen()); // the recording device opens what the real one plays
@@ -359,7 +366,7 @@ private slots:
         QVERIFY(drop(main().window(), {QUrl::fromLocalFile(source.filePath(u"冬天.mid"_qs))}));
         QTRY_VERIFY(settings().isLoaded());
         QTRY_COMPARE(combo()->text(), u"冬天"_qs);
-        QVERIFY(settings().control(u"Command1")->isEnabled());
+        QVERIFY(settings().control(form5::Command1)->isEnabled());
     }
 
     // The add moves the focus on to the box, whose handler reads every slot, inside the toolkit:
@@ -368,9 +375,9 @@ private slots:
         setSlots({u"a"_qs});
         openSettings();
         type(u"x"_qs);
-        settings().control(u"Command1")->setFocus(Qt::MouseFocusReason);
+        settings().control(form5::Command1)->setFocus(Qt::MouseFocusReason);
         game_->folder.remove(u"Data5.ini"_qs);
-        QTest::mouseClick(settings().control(u"Command1"), Qt::LeftButton);
+        QTest::mouseClick(settings().control(form5::Command1), Qt::LeftButton);
         checkRepairedAlone();
     }
 
@@ -381,7 +388,7 @@ private slots:
         type(u"b"_qs);
         game_->folder.remove(u"Data2.ini"_qs);
         QVERIFY(QDir().mkdir(game_->folder.store(u"Data2.ini"_qs))); // after the list was read
-        QTest::mouseClick(settings().control(u"Command2"), Qt::LeftButton);
+        QTest::mouseClick(settings().control(form5::Command2), Qt::LeftButton);
         checkRepairedAlone();
     }
 
@@ -439,7 +446,7 @@ private:
     windows::Form5& settings() { return program().form5(); }
     windows::Form6& note() { return program().form6(); }
     framework::Form* activeForm() { return program().manager().activeForm(); }
-    framework::ComboBox* combo() { return settings().control<framework::ComboBox>(u"Combo1"); }
+    framework::ComboBox* combo() { return settings().control<framework::ComboBox>(form5::Combo1); }
 
     void setSlots(const QStringList& names) {
         for (int n = 1; n <= 10; ++n) {
@@ -459,7 +466,7 @@ private:
     QList<int> checkedItems() { return testing::checkedMusicItems(main()); }
     void openSettings() {
         game_->start();
-        main().menuItem(u"sheding")->trigger();
+        main().menuItem(form1::sheding)->trigger();
         QVERIFY(settings().isLoaded());
         QTRY_COMPARE(activeForm(), &settings());
         QCOMPARE(QApplication::focusWidget(), combo());

@@ -7,6 +7,8 @@
 
 #include "combo_box.h"
 #include "form1.h"
+#include "form1_ids.h"
+#include "form5_ids.h"
 #include "form5_music_settings.h"
 #include "form_window.h"
 #include "media_commands.h"
@@ -23,6 +25,9 @@
 using namespace quorndel;
 
 using testing::storeRecord;
+
+namespace form1 = quorndel::layout::form1;
+namespace form5 = quorndel::layout::form5;
 
 class MusicListTest : public QObject {
     Q_OBJECT
@@ -45,7 +50,7 @@ private slots:
         closeSettings();
         checkMenu({u"春天"_qs, u"summer"_qs, u"秋天"_qs});
 
-        main().menuItem(u"mymusic", 3)->trigger();
+        main().menuItem(form1::mymusic, 3)->trigger();
         QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), storeRecord(u" 3"_qs));
         QCOMPARE(checkedItems(), QList<int>{3});
         QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
@@ -56,8 +61,8 @@ private slots:
         openSettings();
         game_->media.clearCommands();
         type(u"春天"_qs);
-        QVERIFY(settings().control(u"Command2")->isEnabled());
-        QTest::mouseClick(settings().control(u"Command2"), Qt::LeftButton);
+        QVERIFY(settings().control(form5::Command2)->isEnabled());
+        QTest::mouseClick(settings().control(form5::Command2), Qt::LeftButton);
         QCOMPARE(game_->folder.bytes(u"Data1.ini"_qs), storeRecord(u"summer"_qs));
         QCOMPARE(game_->folder.bytes(u"Data2.ini"_qs), storeRecord(u"秋天"_qs));
         QCOMPARE(game_->folder.bytes(u"Data3.ini"_qs), storeRecord(QString()));
@@ -84,8 +89,8 @@ private slots:
         QTRY_COMPARE(combo()->listCount(), 4);
 
         type(u"beta"_qs);
-        QVERIFY(!settings().control(u"Command1")->isEnabled());
-        QVERIFY(settings().control(u"Command2")->isEnabled()); // delete is offered
+        QVERIFY(!settings().control(form5::Command1)->isEnabled());
+        QVERIFY(settings().control(form5::Command2)->isEnabled()); // delete is offered
     }
 
     void theListStaysWhenThePlayerComesBackFromAnotherProgramOrFromItsOwnList() {
@@ -125,17 +130,17 @@ private:
     app::Program& program() { return **game_; }
     windows::Form1& main() { return program().form1(); }
     windows::Form5& settings() { return program().form5(); }
-    framework::ComboBox* combo() { return settings().control<framework::ComboBox>(u"Combo1"); }
+    framework::ComboBox* combo() { return settings().control<framework::ComboBox>(form5::Combo1); }
 
     void openSettings() {
-        main().menuItem(u"sheding")->trigger();
+        main().menuItem(form1::sheding)->trigger();
         QVERIFY(settings().isLoaded());
         QTRY_COMPARE(program().manager().activeForm(), &settings());
         QTRY_COMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"k"_qs));
         QTRY_COMPARE(QApplication::focusWidget(), combo());
     }
     void closeSettings() {
-        QTest::mouseClick(settings().control(u"Command4"), Qt::LeftButton);
+        QTest::mouseClick(settings().control(form5::Command4), Qt::LeftButton);
         QVERIFY(!settings().isLoaded());
         QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
         // The main window takes the front and reads the slots into its menu.
@@ -151,8 +156,8 @@ private:
     }
     void add(const QString& name) {
         type(name);
-        QVERIFY(settings().control(u"Command1")->isEnabled());
-        QTest::mouseClick(settings().control(u"Command1"), Qt::LeftButton);
+        QVERIFY(settings().control(form5::Command1)->isEnabled());
+        QTest::mouseClick(settings().control(form5::Command1), Qt::LeftButton);
         QCOMPARE(combo()->text(), QString());
         // Back into the box, as a player clicks it, for the next name.
         QTest::mouseClick(combo()->lineEdit(), Qt::LeftButton);
@@ -160,7 +165,7 @@ private:
     }
     void checkMenu(const QStringList& names) {
         for (int n = 1; n <= 10; ++n) {
-            QAction* item = main().menuItem(u"mymusic", n);
+            QAction* item = main().menuItem(form1::mymusic, n);
             QCOMPARE(item->isVisible(), n <= names.size());
             QCOMPARE(item->text(), n <= names.size() ? names[n - 1] : QString());
         }

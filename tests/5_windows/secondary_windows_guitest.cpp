@@ -4,16 +4,22 @@
 #include "client_area.h"
 #include "download_page.h"
 #include "form1.h"
+#include "form1_ids.h"
 #include "form2_help.h"
+#include "form2_ids.h"
+#include "form3_ids.h"
 #include "form3_rules.h"
 #include "form4_about.h"
+#include "form4_ids.h"
 #include "form5_music_settings.h"
+#include "form6_ids.h"
 #include "form6_note.h"
 #include "form7_form8_scenes.h"
 #include "form9_error.h"
 #include "forms.h"
 #include "picture_button.h"
 #include "qt_text.h"
+#include "scene_ids.h"
 #include "support/test_program.h"
 #include "text_boxes.h"
 #include "texts.h"
@@ -27,6 +33,13 @@
 
 using namespace quorndel;
 using testing::click;
+
+namespace form1 = quorndel::layout::form1;
+namespace form2 = quorndel::layout::form2;
+namespace form3 = quorndel::layout::form3;
+namespace form4 = quorndel::layout::form4;
+namespace form6 = quorndel::layout::form6;
+namespace scene = quorndel::layout::scene;
 
 namespace {
 
@@ -70,12 +83,12 @@ private slots:
 
     void helpLauncherOpensRulesAndAboutAndClosesItself() {
         app::Program& program = **program_;
-        const std::pair<const char16_t*, framework::Form*> cases[] = {
-            {u"Command1", &program.form3()},
-            {u"Command2", &program.form4()},
+        const std::pair<form2::Control, framework::Form*> cases[] = {
+            {form2::Command1, &program.form3()},
+            {form2::Command2, &program.form4()},
         };
         for (const auto& [button, opened] : cases) {
-            click(*form1_, u"Command5");
+            click(*form1_, form1::Command5);
             QVERIFY(program.form2().isLoaded());
             click(program.form2(), button);
             QVERIFY(!program.form2().isLoaded());
@@ -83,15 +96,15 @@ private slots:
             QTRY_COMPARE(program.manager().activeForm(), opened);
             QVERIFY(!program.form2().isLoaded()); // its re-show rule did not bring it back
         }
-        click(*form1_, u"Command5");
-        click(program.form2(), u"Command3");
+        click(*form1_, form1::Command5);
+        click(program.form2(), form2::Command3);
         QVERIFY(!program.form2().isLoaded());
     }
 
     void downloadPageOpensFromTheMenuAndTheHelpLauncher() {
-        form1_->menuItem(u"gengxin")->trigger();
-        click(*form1_, u"Command5");
-        click((*program_)->form2(), u"Command4");
+        form1_->menuItem(form1::gengxin)->trigger();
+        click(*form1_, form1::Command5);
+        click((*program_)->form2(), form2::Command4);
         QVERIFY((*program_)->form2().isLoaded());
         const QString page = QString::fromLatin1(desktop::kDownloadPage);
         QCOMPARE(program_->links.opened, QStringList({page, page}));
@@ -121,13 +134,13 @@ private slots:
 
     void sceneMenuItemIsDisabledExactlyWhileItsSceneIsShown() {
         app::Program& program = **program_;
-        QAction* green = form1_->menuItem(u"mGreen");
-        QAction* redBlue = form1_->menuItem(u"mRedBlue");
+        QAction* green = form1_->menuItem(form1::mGreen);
+        QAction* redBlue = form1_->menuItem(form1::mRedBlue);
         // Every way of closing the green jungle gives its item back.
         const std::function<void()> closings[] = {
-            [&] { click(program.form7(), u"Command2"); },
+            [&] { click(program.form7(), scene::Command2); },
             [&] { program.form7().window()->close(); }, // the title bar's close box
-            [&] { click(program.form7(), u"Command1"); },
+            [&] { click(program.form7(), scene::Command1); },
         };
         for (const auto& closeGreen : closings) {
             green->trigger();
@@ -140,7 +153,7 @@ private slots:
         // The last closing was "next": the red-blue room is shown, its item disabled.
         QVERIFY(program.form8().isLoaded());
         QVERIFY(!redBlue->isEnabled());
-        click(program.form8(), u"Command1"); // previous
+        click(program.form8(), scene::Command1); // previous
         QVERIFY(!program.form8().isLoaded());
         QVERIFY(program.form7().isLoaded());
         QVERIFY(redBlue->isEnabled());
@@ -149,27 +162,27 @@ private slots:
 
     void nextWithBothScenesShownBringsTheOtherForwardWithoutReloadingIt() {
         app::Program& program = **program_;
-        form1_->menuItem(u"mGreen")->trigger();
-        form1_->menuItem(u"mRedBlue")->trigger();
+        form1_->menuItem(form1::mGreen)->trigger();
+        form1_->menuItem(form1::mRedBlue)->trigger();
         framework::FormWindow* redBlueWindow = program.form8().window();
         redBlueWindow->move(redBlueWindow->pos() + QPoint(17, 9));
         const QPoint moved = redBlueWindow->pos();
-        click(program.form7(), u"Command1");
+        click(program.form7(), scene::Command1);
         QCOMPARE(program.form8().window(), redBlueWindow);
         QCOMPARE(redBlueWindow->pos(), moved);
         QVERIFY(!program.form7().isLoaded());
-        QVERIFY(form1_->menuItem(u"mGreen")->isEnabled());
-        QVERIFY(!form1_->menuItem(u"mRedBlue")->isEnabled());
+        QVERIFY(form1_->menuItem(form1::mGreen)->isEnabled());
+        QVERIFY(!form1_->menuItem(form1::mRedBlue)->isEnabled());
         QTRY_COMPARE(program.manager().activeForm(),
                      &static_cast<framework::Form&>(program.form8()));
     }
 
     void aboutLinksUnderlineUnderThePointerUntilItCrossesABackground() {
         app::Program& program = **program_;
-        form1_->menuItem(u"guanyu")->trigger();
+        form1_->menuItem(form1::guanyu)->trigger();
         windows::Form4& about = program.form4();
-        auto* homepage = about.control<QLabel>(u"Txt_homepage");
-        auto* email = about.control<QLabel>(u"Txt_email");
+        auto* homepage = about.control<QLabel>(form4::Txt_homepage);
+        auto* email = about.control<QLabel>(form4::Txt_email);
         QVERIFY(!homepage->font().underline() && !email->font().underline());
 
         moveOver(homepage, {2, 2});
@@ -177,10 +190,10 @@ private slots:
         QCOMPARE(homepage->cursor().shape(), Qt::PointingHandCursor);
         moveOver(email, {2, 2}); // straight from one link to the other: both stay underlined
         QVERIFY(homepage->font().underline() && email->font().underline());
-        moveOver(about.control(u"Lab_myname"), {1, 1}); // a caption changes nothing
-        moveOver(about.control(u"Txt_qq"), {1, 1});     // nor does a text box
+        moveOver(about.control(form4::Lab_myname), {1, 1}); // a caption changes nothing
+        moveOver(about.control(form4::Txt_qq), {1, 1});     // nor does a text box
         QVERIFY(homepage->font().underline() && email->font().underline());
-        QWidget* frame = about.control(u"Fra_inform");
+        QWidget* frame = about.control(form4::Fra_inform);
         moveOver(frame, {frame->width() - 3, 3}); // the frame's own background
         QVERIFY(!homepage->font().underline() && !email->font().underline());
 
@@ -196,15 +209,15 @@ private slots:
         QCOMPARE(homepage->text(), framework::toQString(layout::kHomepageAddress));
 
         moveOver(homepage, {2, 2});
-        click(about, u"Command1");
-        form1_->menuItem(u"guanyu")->trigger(); // reopened: no underline
-        QVERIFY(!about.control<QLabel>(u"Txt_homepage")->font().underline());
+        click(about, form4::Command1);
+        form1_->menuItem(form1::guanyu)->trigger(); // reopened: no underline
+        QVERIFY(!about.control<QLabel>(form4::Txt_homepage)->font().underline());
     }
 
     void aboutLinksOpenOnTheLeftClickOnly() {
-        form1_->menuItem(u"guanyu")->trigger();
+        form1_->menuItem(form1::guanyu)->trigger();
         windows::Form4& about = (*program_)->form4();
-        for (const char16_t* name : {u"Txt_homepage", u"Txt_email"}) {
+        for (const form4::Control name : {form4::Txt_homepage, form4::Txt_email}) {
             auto* link = about.control<QLabel>(name);
             for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
                 link->unsetCursor();
@@ -216,14 +229,14 @@ private slots:
             // ...but only the left one opens the link.
             QCOMPARE(program_->links.opened, QStringList());
         }
-        QTest::mouseClick(about.control(u"Txt_email"), Qt::LeftButton);
+        QTest::mouseClick(about.control(form4::Txt_email), Qt::LeftButton);
         QCOMPARE(program_->links.opened.size(), 1);
     }
 
     void aboutDetailsCanBeSelectedButNotEditedAndTabPassesThemBy() {
-        form1_->menuItem(u"guanyu")->trigger();
+        form1_->menuItem(form1::guanyu)->trigger();
         windows::Form4& about = (*program_)->form4();
-        for (const char16_t* name : {u"Txt_myname", u"Txt_group", u"Txt_qq"}) {
+        for (const form4::Control name : {form4::Txt_myname, form4::Txt_group, form4::Txt_qq}) {
             auto* box = about.control<framework::LineBox>(name);
             QVERIFY(box->isLocked());
             QVERIFY(!(box->focusPolicy() & Qt::TabFocus));
@@ -243,34 +256,39 @@ private slots:
         };
         for (const auto& [form, text] : cases) {
             program.manager().open(*form);
-            auto* box = form->control<framework::MultiLineBox>(u"Text1");
+            // The rules' and the note's one box, each Text1 of its table.
+            auto* box = form == &program.form3()
+                            ? program.form3().control<framework::MultiLineBox>(form3::Text1)
+                            : program.form6().control<framework::MultiLineBox>(form6::Text1);
             QCOMPARE(box->text(), framework::toQString(text));
             box->setFocus();
             QTest::keyClicks(box, u"abc"_qs);
             QTest::keyClick(box, Qt::Key_Backspace);
             QCOMPARE(box->text(), framework::toQString(text));
         }
-        QCOMPARE(
-            program.form3().control<framework::MultiLineBox>(u"Text1")->verticalScrollBarPolicy(),
-            Qt::ScrollBarAlwaysOn);
+        QCOMPARE(program.form3()
+                     .control<framework::MultiLineBox>(form3::Text1)
+                     ->verticalScrollBarPolicy(),
+                 Qt::ScrollBarAlwaysOn);
     }
 
     void openingAShownWindowNeitherReloadsNorMovesIt() {
         app::Program& program = **program_;
-        form1_->menuItem(u"gametext")->trigger();
+        form1_->menuItem(form1::gametext)->trigger();
         framework::FormWindow* rules = program.form3().window();
         rules->move(11, 13);
-        form1_->menuItem(u"gametext")->trigger();
+        form1_->menuItem(form1::gametext)->trigger();
         QCOMPARE(program.form3().window(), rules);
         QCOMPARE(rules->pos(), QPoint(11, 13));
     }
 
     void closingTheMainWindowClosesEverySecondaryWindowAndEndsTheProgram() {
         app::Program& program = **program_;
-        for (const char16_t* item : {u"gametext", u"guanyu", u"mGreen", u"mRedBlue"}) {
+        for (const form1::MenuItem item :
+             {form1::gametext, form1::guanyu, form1::mGreen, form1::mRedBlue}) {
             form1_->menuItem(item)->trigger();
         }
-        click(*form1_, u"Command5");
+        click(*form1_, form1::Command5);
         form1_->window()->close();
         QVERIFY(!program.manager().anyLoaded());
         QTRY_VERIFY(program_->ended);

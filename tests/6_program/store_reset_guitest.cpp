@@ -3,9 +3,11 @@
 // end. Every file the repair writes is compared byte for byte.
 
 #include "form1.h"
+#include "form1_ids.h"
 #include "form4_about.h"
 #include "form5_music_settings.h"
 #include "form9_error.h"
+#include "form9_ids.h"
 #include "form_window.h"
 #include "media_commands.h"
 #include "program.h"
@@ -17,10 +19,14 @@
 #include <QFile>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
 using namespace quorndel;
+
+namespace form1 = quorndel::layout::form1;
+namespace form9 = quorndel::layout::form9;
 
 namespace {
 
@@ -67,16 +73,16 @@ private slots:
         game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
         game_->start();
         checkErrorWindowAlone();
-        QTest::mouseClick(program().form9().control(u"Command1"), Qt::LeftButton);
+        QTest::mouseClick(program().form9().control(form9::Command1), Qt::LeftButton);
         QVERIFY(program().form1().isLoaded());
         QVERIFY(!program().form9().isLoaded());
         QVERIFY(QTest::qWaitForWindowActive(program().form1().window()));
         // The music menu shows its header item and nothing else.
-        QAction* header = program().form1().menuItem(u"mymusic", 0);
+        QAction* header = program().form1().menuItem(form1::mymusic, 0);
         QVERIFY(header->isVisible());
         QVERIFY(!header->isChecked());
         for (int n = 1; n <= 10; ++n) {
-            QAction* item = program().form1().menuItem(u"mymusic", n);
+            QAction* item = program().form1().menuItem(form1::mymusic, n);
             QVERIFY(!item->isVisible());
             QVERIFY(!item->isChecked());
         }
@@ -93,7 +99,7 @@ private slots:
     void spaceRightAfterTheErrorWindowOpensRestarts() {
         game_->folder.remove(u"Boom.ini"_qs);
         game_->start();
-        QCOMPARE(QApplication::focusWidget(), program().form9().control(u"Command1"));
+        QCOMPARE(QApplication::focusWidget(), program().form9().control(form9::Command1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(program().form1().isLoaded());
         QVERIFY(!program().form9().isLoaded());
@@ -102,7 +108,7 @@ private slots:
     void closeEndsTheProgram() {
         game_->folder.remove(u"Boom.ini"_qs);
         game_->start();
-        QTest::mouseClick(program().form9().control(u"Command2"), Qt::LeftButton);
+        QTest::mouseClick(program().form9().control(form9::Command2), Qt::LeftButton);
         QVERIFY(!program().form9().isLoaded());
         QTRY_VERIFY(game_->ended);
     }
@@ -111,13 +117,17 @@ private slots:
         game_->folder.remove(u"Boom.ini"_qs);
         game_->start();
         game_->folder.remove(u"Boom.ini"_qs); // broken again before the restart
-        QTest::mouseClick(program().form9().control(u"Command1"), Qt::LeftButton);
+        QTest::mouseClick(program().form9().control(form9::Command1), Qt::LeftButton);
         checkErrorWindowAlone();
         checkRepaired();
-        QTest::qWait(10); // the end of the program is checked once the handler is done
+        // The end of the program is checked once the handler is done, in a call queued behind
+        // it: a call queued now runs after that check.
+        bool endChecked = false;
+        QTimer::singleShot(0, [&endChecked] { endChecked = true; });
+        QTRY_VERIFY(endChecked);
         QVERIFY(!game_->ended);
         // And the next restart, with the repaired settings, goes through.
-        QTest::mouseClick(program().form9().control(u"Command1"), Qt::LeftButton);
+        QTest::mouseClick(program().form9().control(form9::Command1), Qt::LeftButton);
         QVERIFY(program().form1().isLoaded());
     }
 
@@ -149,7 +159,7 @@ private slots:
 
     void aDeletedSlotFileRepairsAtTheNextActivation() {
         game_->start();
-        program().form1().menuItem(u"guanyu")->trigger(); // the About window takes the front
+        program().form1().menuItem(form1::guanyu)->trigger(); // the About window takes the front
         QVERIFY(program().form4().isLoaded());
         game_->folder.remove(u"Data2.ini"_qs);
         program().form1().window()->activateWindow();
@@ -169,7 +179,7 @@ private slots:
     void aSavedChoicePlaysAtStart() {
         game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
         game_->start();
-        QVERIFY(program().form1().menuItem(u"mymusic", 2)->isChecked());
+        QVERIFY(program().form1().menuItem(form1::mymusic, 2)->isChecked());
         QVERIFY(program().form1().music().musicOn());
         QCOMPARE(game_->media.commands().first(),
                  media::openCommand(game_->folder.path(), u"欢乐颂"_qs));
@@ -192,14 +202,15 @@ private slots:
     void aStoreFolderLostWhileRunningIsReportedOnce() {
         game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
         game_->start();
-        program().form1().menuItem(u"sheding")->trigger(); // its unload writes Tood.ini too
+        program().form1().menuItem(form1::sheding)->trigger(); // its unload writes Tood.ini too
         QVERIFY(program().form5().isLoaded());
         // A plain file where the folder was: nothing in it can be read or written any more.
         QVERIFY(QDir(game_->folder.path() + u"/Store"_qs).removeRecursively());
         QFile standIn(game_->folder.path() + u"/Store"_qs);
         QVERIFY(standIn.open(QIODevice::WriteOnly));
         standIn.close();
-        QTest::mouseClick(program().form1().control(u"Command7"), Qt::LeftButton); // reads Boom.ini
+        QTest::mouseClick(program().form1().control(form1::Command7),
+                          Qt::LeftButton); // reads Boom.ini
         QCOMPARE(game_->unusableStoreReports, QStringList{game_->folder.path() + u"/Store"_qs});
         QVERIFY(game_->ended);
         QCOMPARE(game_->exitStatus, 1);

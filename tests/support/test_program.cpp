@@ -49,27 +49,25 @@ QByteArray storeRecord(const QString& text) {
 QList<int> checkedMusicItems(windows::Form1& board) {
     QList<int> checked;
     for (int n = 0; n <= 10; ++n) {
-        if (board.menuItem(u"mymusic", n)->isChecked()) {
+        if (board.menuItem(layout::form1::mymusic, n)->isChecked()) {
             checked.append(n);
         }
     }
     return checked;
 }
 
-bool click(framework::Form& form, QStringView name) {
-    QWidget* control = form.isLoaded() ? form.control(name) : nullptr;
+bool clickControl(const framework::Form& form, QWidget* control, std::string_view name) {
     if (control == nullptr) {
-        qWarning() << "no control" << name << "on" << form.name();
+        qWarning() << "no control" << name.data() << "on" << form.name();
         return false;
     }
     QTest::mouseClick(control, Qt::LeftButton);
     return true;
 }
 
-bool trigger(framework::Form& form, QStringView item) {
-    QAction* action = form.isLoaded() ? form.menuItem(item) : nullptr;
+bool triggerItem(const framework::Form& form, QAction* action, std::string_view name) {
     if (action == nullptr || !action->isEnabled()) {
-        qWarning() << "no enabled menu item" << item << "on" << form.name();
+        qWarning() << "no enabled menu item" << name.data() << "on" << form.name();
         return false;
     }
     action->trigger();

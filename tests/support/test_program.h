@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form.h"
 #include "link_opener.h"
 #include "program.h"
 #include "recording_media_device.h"
@@ -10,10 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
-
-namespace quorndel::framework {
-class Form;
-}
+#include <string_view>
 
 namespace quorndel::windows {
 class Form1;
@@ -56,11 +54,19 @@ QList<int> checkedMusicItems(windows::Form1& board);
 
 // Clicks a control of a loaded window as the player does; false, with a warning naming it, when
 // the window is not loaded.
-bool click(framework::Form& form, QStringView name);
+bool clickControl(const framework::Form& form, QWidget* control, std::string_view name);
+template <class Control, class MenuItem>
+bool click(framework::FormOf<Control, MenuItem>& form, Control id) {
+    return clickControl(form, form.control(id), nameOf(id));
+}
 
 // Chooses an enabled item of a loaded window's menu; false, with a warning naming it, when the
 // window is not loaded or the item is disabled.
-bool trigger(framework::Form& form, QStringView item);
+bool triggerItem(const framework::Form& form, QAction* item, std::string_view name);
+template <class Control, class MenuItem>
+bool trigger(framework::FormOf<Control, MenuItem>& form, MenuItem id) {
+    return triggerItem(form, form.menuItem(id), nameOf(id));
+}
 
 // A whole game program for one test: real windows in a program folder of the test's own, with
 // the desktop's link opening and the music device replaced by recording stand-ins and the end of

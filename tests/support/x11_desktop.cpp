@@ -1,11 +1,14 @@
 #include "x11_desktop.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QRect>
+#include <QScopeGuard>
 #include <QWidget>
 #include <QtGlobal>
 #include <cstdlib>
 #include <memory>
+#include <poll.h>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -133,6 +136,92 @@ QString windowManagerName() {
     }
     return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
                              xcb_get_property_value_length(reply.get()));
+}
+
+bool hasInputFocus(const QWidget* window) {
+    xcb_connection_t* x = connection();
+    if (x == nullptr || window == nullptr) {
+        return false;
+    }
+    const Owned<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    if (!focus) {
+        return false;
+    }
+    const auto wanted = static_cast<xcb_window_t>(window->winId());
+    xcb_window_t at = focus->focus;
+    // Up from the focus window to the root: the focus may rest on a window inside the game's.
+    while (at != XCB_WINDOW_NONE && at != XCB_INPUT_FOCUS_POINTER_ROOT) {
+        if (at == wanted) {
+            return true;
+        }
+        const Owned<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(x, xcb_query_tree(x, at), nullptr));
+        if (!tree || tree->parent == at) {
+            return false;
+        }
+        at = tree->parent;
+    }
+    return false;
+}
+
+bool activeForWindowManager(const QWidget* window) {
+    xcb_connection_t* x = connection();
+    if (x == nullptr || window == nullptr) {
+        return false;
+    }
+    if (windowManagerName().isEmpty()) {
+        return true;
+    }
+    const auto active = cardinals(x, rootOf(x), atom(x, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    return !active.empty() && active.front() == window->winId();
+}
+
+bool roundTripToWindowManager(int timeoutMs) {
+    if (windowManagerName().isEmpty()) {
+        return true;
+    }
+    // A connection of its own, so that the answer does not land among the game's events: the
+    // question is for which frame a new window would get, and the window manager answers it by
+    // setting _NET_FRAME_EXTENTS on that window.
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    const auto disconnect = qScopeGuard([x] { xcb_disconnect(x); });
+    if (xcb_connection_has_error(x) != 0) {
+        return false;
+    }
+    const xcb_window_t root = rootOf(x);
+    const xcb_atom_t extents = atom(x, "_NET_FRAME_EXTENTS");
+    const xcb_window_t asking = xcb_generate_id(x);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(x, XCB_COPY_FROM_PARENT, asking, root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &events);
+    xcb_client_message_event_t question{};
+    question.response_type = XCB_CLIENT_MESSAGE;
+    question.format = 32;
+    question.window = asking;
+    question.type = atom(x, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(x, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&question));
+    xcb_flush(x);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        while (const Owned<xcb_generic_event_t> event{xcb_poll_for_event(x)}) {
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                reinterpret_cast<const xcb_property_notify_event_t*>(event.get())->atom ==
+                    extents) {
+                return true;
+            }
+        }
+        if (xcb_connection_has_error(x) != 0) {
+            return false;
+        }
+        pollfd socket{.fd = xcb_get_file_descriptor(x), .events = POLLIN, .revents = 0};
+        ::poll(&socket, 1,
+               static_cast<int>(qBound(qint64{1}, deadline.remainingTime(), qint64{100})));
+    }
+    return false;
 }
 
 } // namespace quorndel::testing

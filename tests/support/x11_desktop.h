@@ -31,4 +31,16 @@ std::vector<std::uint32_t> values(const QWidget* window, const char* property);
 // The name the running window manager gives itself ("Openbox", "GNOME Shell"), empty when none.
 QString windowManagerName();
 
+// Whether the X server has its input focus in `window` (on it or on a window inside it).
+bool hasInputFocus(const QWidget* window);
+
+// Whether the window manager names `window` as the active one (_NET_ACTIVE_WINDOW); true where
+// no window manager runs, as then none names any.
+bool activeForWindowManager(const QWidget* window);
+
+// Asks the window manager something and waits for its answer: by then it has handled everything
+// sent to it before, such as a window's request to be activated. True at once where no window
+// manager runs; false when no answer comes within `timeoutMs`.
+bool roundTripToWindowManager(int timeoutMs);
+
 } // namespace quorndel::testing

@@ -8,30 +8,32 @@
 namespace quorndel::windows {
 namespace {
 
+using Control = Board::Control;
+
 // The boxes stand in a fixed cycle; every rule names its boxes by their row here.
 struct BoxRow {
-    const char16_t* name;
+    Control name;
     std::array<int, 3> others; // the other boxes, in the order a new text is compared with them
     int next;                  // where the focus goes once this box is filled
     int left;                  // Left arrow
     int right;                 // Right arrow
-    const char16_t* up;        // Up arrow: the music button above
+    Control up;                // Up arrow: the music button above
 };
 
 constexpr std::array<BoxRow, DigitBoxes::kCount> kBoxes{{
-    {u"Text2", {1, 2, 3}, 1, 3, 1, u"Command7"},
-    {u"Text3", {0, 2, 3}, 2, 0, 2, u"Command7"},
-    {u"Text4", {0, 1, 3}, 3, 1, 3, u"Command8"},
-    {u"Text5", {0, 1, 2}, 0, 2, 0, u"Command8"},
+    {Control::Text2, {1, 2, 3}, 1, 3, 1, Control::Command7},
+    {Control::Text3, {0, 2, 3}, 2, 0, 2, Control::Command7},
+    {Control::Text4, {0, 1, 3}, 3, 1, 3, Control::Command8},
+    {Control::Text5, {0, 1, 2}, 0, 2, 0, Control::Command8},
 }};
 
 } // namespace
 
-DigitBoxes::DigitBoxes(framework::Form& board) : board_(board) {}
+DigitBoxes::DigitBoxes(Board& board) : board_(board) {}
 
 void DigitBoxes::connectHandlers() {
     for (int index = 0; index < kCount; ++index) {
-        const char16_t* name = kBoxes[static_cast<std::size_t>(index)].name;
+        const Control name = kBoxes[static_cast<std::size_t>(index)].name;
         box(index)->setKeysOnly(); // digits come from keys, never from an input method
         board_.on(name, &QLineEdit::textChanged, [this, index](const QString&) { Change(index); });
         board_.on(name, &framework::LineBox::keyPress,
@@ -87,10 +89,10 @@ void DigitBoxes::Change(int index) const {
         box(row.next)->setFocus(Qt::OtherFocusReason);
     }
     if (allFilled()) {
-        board_.setCommandEnabled(u"Command2", true);
-        board_.control(u"Command2")->setFocus(Qt::OtherFocusReason);
+        board_.setCommandEnabled(Control::Command2, true);
+        board_.control(Control::Command2)->setFocus(Qt::OtherFocusReason);
     } else {
-        board_.setCommandEnabled(u"Command2", false);
+        board_.setCommandEnabled(Control::Command2, false);
     }
 }
 
@@ -121,7 +123,7 @@ void DigitBoxes::KeyDown(int index, int keyCode) const {
     default:
         break;
     }
-    QWidget* check = board_.control(u"Command2");
+    QWidget* check = board_.control(Control::Command2);
     if (keyCode == framework::kKeyDown && check->isEnabled()) {
         check->setFocus(Qt::OtherFocusReason);
     }

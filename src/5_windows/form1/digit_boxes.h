@@ -4,6 +4,8 @@
 // is offered exactly while all four boxes hold a digit.
 #pragma once
 
+#include "board.h"
+
 #include <QString>
 #include <array>
 
@@ -18,7 +20,7 @@ class DigitBoxes {
 public:
     static constexpr int kCount = 4;
 
-    explicit DigitBoxes(framework::Form& board);
+    explicit DigitBoxes(Board& board);
 
     // Attaches the change, key-press and key-down handlers of the four boxes of the freshly built
     // board. Each box runs the same three handlers, told apart by its row in the box table.
@@ -40,7 +42,7 @@ public:
 private:
     bool allFilled() const;
 
-    framework::Form& board_;
+    Board& board_;
 };
 
 } // namespace quorndel::windows

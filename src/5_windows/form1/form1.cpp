@@ -16,20 +16,20 @@
 namespace quorndel::windows {
 
 Form1::Form1(GameWindows& game)
-    : Form(game.manager(), layout::form1Layout()), game_(game), playFlow_(*this, game.random()),
+    : FormOf(game.manager(), layout::form1Layout()), game_(game), playFlow_(*this, game.random()),
       music_(*this, game.store(), game.media()) {}
 
 void Form1::connectHandlers() {
     playFlow_.connectHandlers();
     music_.connectHandlers();
-    onCommand(u"Command6", u"quit", [this] { quit_Click(); });
-    onClick(u"Command5", [this] { Command5_Click(); });
-    onMenuClick(u"gametext", [this] { gametext_Click(); });
-    onMenuClick(u"guanyu", [this] { guanyu_Click(); });
-    onMenuClick(u"gengxin", [this] { gengxin_Click(); });
-    onMenuClick(u"sheding", [this] { sheding_Click(); });
-    onMenuClick(u"mGreen", [this] { mGreen_Click(); });
-    onMenuClick(u"mRedBlue", [this] { mRedBlue_Click(); });
+    onCommand(Control::Command6, MenuItem::quit, [this] { quit_Click(); });
+    onClick(Control::Command5, [this] { Command5_Click(); });
+    onMenuClick(MenuItem::gametext, [this] { gametext_Click(); });
+    onMenuClick(MenuItem::guanyu, [this] { guanyu_Click(); });
+    onMenuClick(MenuItem::gengxin, [this] { gengxin_Click(); });
+    onMenuClick(MenuItem::sheding, [this] { sheding_Click(); });
+    onMenuClick(MenuItem::mGreen, [this] { mGreen_Click(); });
+    onMenuClick(MenuItem::mRedBlue, [this] { mRedBlue_Click(); });
     onFilesDropped(&media::hasMidiFileName,
                    [this](const QStringList& files) { Form_OLEDragDrop(files); });
 }
@@ -44,8 +44,9 @@ void Form1::Form_Load() {
     // the store reset takes over.
     music_.restoreMusic();
     // Of the eight faces only the first shows before the first game.
-    for (const char16_t* name : {u"Image2", u"Image3", u"Image4", u"Image5", u"Image6"}) {
-        control(name)->hide();
+    for (const Control face :
+         {Control::Image2, Control::Image3, Control::Image4, Control::Image5, Control::Image6}) {
+        control(face)->hide();
     }
 }
 
@@ -89,12 +90,12 @@ void Form1::sheding_Click() {
 
 void Form1::mGreen_Click() {
     windows().open(game_.form7());
-    menuItem(u"mGreen")->setEnabled(false);
+    menuItem(MenuItem::mGreen)->setEnabled(false);
 }
 
 void Form1::mRedBlue_Click() {
     windows().open(game_.form8());
-    menuItem(u"mRedBlue")->setEnabled(false);
+    menuItem(MenuItem::mRedBlue)->setEnabled(false);
 }
 
 } // namespace quorndel::windows

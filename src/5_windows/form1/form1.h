@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "board.h"
 #include "music.h"
 #include "play_flow.h"
 
@@ -15,7 +15,7 @@ class GameWindows;
 // menu; closing it closes the music and every secondary window with it. The game itself is the
 // play flow's and the music the music's; this class opens the other windows and ends the
 // program.
-class Form1 : public framework::Form {
+class Form1 : public Board {
     Q_OBJECT
 public:
     explicit Form1(GameWindows& game);

@@ -8,6 +8,9 @@
 #include <QTimer>
 
 namespace quorndel::windows {
+
+using Control = Board::Control;
+using MenuItem = Board::MenuItem;
 namespace {
 
 constexpr int kSlots = 10;
@@ -19,22 +22,22 @@ bool readsStopped(const QString& reply) {
 
 } // namespace
 
-Music::Music(framework::Form& board, store::SettingsStore& store, media::MediaDevice& device)
+Music::Music(Board& board, store::SettingsStore& store, media::MediaDevice& device)
     : board_(board), store_(store), device_(device) {}
 
 void Music::connectHandlers() {
-    board_.onMenuArrayClick(u"mymusic", [this](int index) { mymusic_Click(index); });
-    board_.onClick(u"Command7", [this] { Command7_Click(); });
-    board_.onClick(u"Command8", [this] { Command8_Click(); });
-    board_.onTimer(u"Timer1", [this] { Timer1_Timer(); });
+    board_.onMenuArrayClick(MenuItem::mymusic, [this](int index) { mymusic_Click(index); });
+    board_.onClick(Control::Command7, [this] { Command7_Click(); });
+    board_.onClick(Control::Command8, [this] { Command8_Click(); });
+    board_.onTimer(Control::Timer1, [this] { Timer1_Timer(); });
     // The loop has nothing to do while no music is meant to play: its timer then sleeps, so a
     // game without music never wakes up by itself.
-    board_.timer(u"Timer1")->stop();
+    board_.timer(Control::Timer1)->stop();
 }
 
 void Music::setMusicOn(bool on) {
     musicOn_ = on;
-    if (QTimer* loop = board_.timer(u"Timer1")) {
+    if (QTimer* loop = board_.timer(Control::Timer1)) {
         on ? loop->start() : loop->stop();
     }
 }
@@ -63,7 +66,7 @@ void Music::restoreMusic() {
         // No such menu item: an error like a missing file, answered by the store reset.
         throw store::StoreReadError("the chosen music is no slot of the music menu");
     }
-    board_.menuItem(u"mymusic", boomIndex_)->setChecked(true);
+    board_.menuItem(MenuItem::mymusic, boomIndex_)->setChecked(true);
     setMusicOn(true);
     openMusic(musicNames_[static_cast<std::size_t>(boomIndex_)]);
 }
@@ -72,7 +75,7 @@ void Music::refreshMusicMenu() {
     for (int slot = 1; slot <= kSlots; ++slot) {
         QString& name = musicNames_[static_cast<std::size_t>(slot)];
         store::SettingsStore::readStoreValue(store_.slotPath(slot), name);
-        QAction* item = board_.menuItem(u"mymusic", slot);
+        QAction* item = board_.menuItem(MenuItem::mymusic, slot);
         // A name is a file name, not a caption: no "&" of it becomes an access key.
         item->setText(QString(name).replace(u'&', QLatin1String("&&")));
         item->setVisible(!name.isEmpty());
@@ -81,7 +84,7 @@ void Music::refreshMusicMenu() {
 
 void Music::mymusic_Click(int index) {
     for (int slot = 1; slot <= kSlots; ++slot) {
-        QAction* item = board_.menuItem(u"mymusic", slot);
+        QAction* item = board_.menuItem(MenuItem::mymusic, slot);
         if (slot == index) {
             item->setChecked(true);
             boomText_ = QStringLiteral(" %1").arg(index);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -25,7 +27,7 @@ namespace quorndel::windows {
 // manager), which answers it with the store reset.
 class Music {
 public:
-    Music(framework::Form& board, store::SettingsStore& store, media::MediaDevice& device);
+    Music(Board& board, store::SettingsStore& store, media::MediaDevice& device);
 
     // Attaches the menu, button and timer handlers of the freshly built board.
     void connectHandlers();
@@ -46,7 +48,7 @@ private:
     // musicOn, and the loop's timer with it: it ticks only while music is meant to play.
     void setMusicOn(bool on);
 
-    framework::Form& board_;
+    Board& board_;
     store::SettingsStore& store_;
     media::MediaDevice& device_;
 

@@ -34,48 +34,56 @@ constexpr std::int16_t kLastCountShown = 8;     // the ninth wrong guess ends th
 // Index n - 1 holds the partner of Image<n>.
 constexpr std::array<int, 8> kFacePartner{2, 1, 7, 8, 6, 5, 3, 4};
 
-constexpr std::initializer_list<const char16_t*> kCountLabels{u"niyicaile", u"wocishu", u"ci"};
+using Control = Board::Control;
+using MenuItem = Board::MenuItem;
+
+constexpr std::initializer_list<Control> kCountLabels{Control::niyicaile, Control::wocishu,
+                                                      Control::ci};
 // The message area's labels in the order a player reads them: the count, or the verdict and then
 // the secret.
-constexpr std::initializer_list<const char16_t*> kMessagesInReadingOrder{
-    u"niyicaile", u"wocishu", u"ci",      u"congming", u"gameover",
-    u"biehuixin", u"jiushi",  u"daanshi", u"shuzi"};
+constexpr std::initializer_list<Control> kMessagesInReadingOrder{
+    Control::niyicaile, Control::wocishu, Control::ci,      Control::congming, Control::gameover,
+    Control::biehuixin, Control::jiushi,  Control::daanshi, Control::shuzi};
 // The faces put away when a game ends: the idle pair and the playing pair.
-constexpr std::initializer_list<const char16_t*> kIdleAndPlayingFaces{u"Image1", u"Image2",
-                                                                      u"Image3", u"Image7"};
+constexpr std::initializer_list<Control> kIdleAndPlayingFaces{Control::Image1, Control::Image2,
+                                                              Control::Image3, Control::Image7};
 
-QString imageName(int number) {
-    return QStringLiteral("Image%1").arg(number);
+// Image<number> of the picture area, 1 to 8.
+Control face(int number) {
+    constexpr std::array<Control, 8> kFaces{Control::Image1, Control::Image2, Control::Image3,
+                                            Control::Image4, Control::Image5, Control::Image6,
+                                            Control::Image7, Control::Image8};
+    return kFaces.at(static_cast<std::size_t>(number - 1));
 }
 
 } // namespace
 
-PlayFlow::PlayFlow(framework::Form& board, RandomSource& random)
+PlayFlow::PlayFlow(Board& board, RandomSource& random)
     : board_(board), random_(random), boxes_(board) {}
 
 void PlayFlow::connectHandlers() {
-    board_.onCommand(u"Command1", u"newg", [this] { Command1_Click(); });
-    board_.onCommand(u"Command2", u"ok", [this] { Command2_Click(); });
-    board_.onCommand(u"Command3", u"no", [this] { Command3_Click(); });
-    board_.onCommand(u"Command4", u"key", [this] { Command4_Click(); });
-    board_.on(u"Command2", &framework::PictureButton::keyDown,
+    board_.onCommand(Control::Command1, MenuItem::newg, [this] { Command1_Click(); });
+    board_.onCommand(Control::Command2, MenuItem::ok, [this] { Command2_Click(); });
+    board_.onCommand(Control::Command3, MenuItem::no, [this] { Command3_Click(); });
+    board_.onCommand(Control::Command4, MenuItem::key, [this] { Command4_Click(); });
+    board_.on(Control::Command2, &framework::PictureButton::keyDown,
               [this](int keyCode) { Command2_KeyDown(keyCode); });
     for (int number = 1; number <= static_cast<int>(kFacePartner.size()); ++number) {
-        board_.on(imageName(number), &framework::ImageControl::clicked,
+        board_.on(face(number), &framework::ImageControl::clicked,
                   [this, number] { Image_Click(number); });
     }
     boxes_.connectHandlers();
 }
 
-void PlayFlow::setCommandEnabled(const char16_t* button, bool enabled) {
+void PlayFlow::setCommandEnabled(Control button, bool enabled) {
     board_.setCommandEnabled(button, enabled);
 }
 
-void PlayFlow::setShown(QStringView control, bool shown) {
+void PlayFlow::setShown(Control control, bool shown) {
     board_.control(control)->setVisible(shown);
 }
 
-void PlayFlow::setTextColour(const char16_t* label, std::uint32_t colourNumber) {
+void PlayFlow::setTextColour(Control label, std::uint32_t colourNumber) {
     QWidget* widget = board_.control(label);
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText,
@@ -83,7 +91,7 @@ void PlayFlow::setTextColour(const char16_t* label, std::uint32_t colourNumber) 
     widget->setPalette(palette);
 }
 
-void PlayFlow::setCaption(const char16_t* label, const QString& caption) {
+void PlayFlow::setCaption(Control label, const QString& caption) {
     board_.control<QLabel>(label)->setText(caption);
 }
 
@@ -110,48 +118,49 @@ void PlayFlow::emptyBoxes() {
     }
 }
 
-void PlayFlow::focus(QStringView control) {
+void PlayFlow::focus(Control control) {
     board_.control(control)->setFocus(Qt::OtherFocusReason);
 }
 
 void PlayFlow::hideCount() {
-    for (const char16_t* label : kCountLabels) {
+    for (const Control label : kCountLabels) {
         setShown(label, false);
     }
 }
 
 void PlayFlow::offerOnlyNewGame() {
-    setCommandEnabled(u"Command1", true);
-    setCommandEnabled(u"Command2", false);
-    setCommandEnabled(u"Command3", false);
-    setCommandEnabled(u"Command4", false);
+    setCommandEnabled(Control::Command1, true);
+    setCommandEnabled(Control::Command2, false);
+    setCommandEnabled(Control::Command3, false);
+    setCommandEnabled(Control::Command4, false);
 }
 
 void PlayFlow::Command1_Click() {
-    for (const char16_t* label : {u"niyicaile", u"wocishu", u"ci", u"biehuixin", u"daanshi",
-                                  u"shuzi", u"gameover", u"congming", u"jiushi"}) {
+    for (const Control label :
+         {Control::niyicaile, Control::wocishu, Control::ci, Control::biehuixin, Control::daanshi,
+          Control::shuzi, Control::gameover, Control::congming, Control::jiushi}) {
         setShown(label, false);
     }
 
-    setShown(u"Image9", false);
-    setShown(u"Label1", false);
-    setShown(u"Image10", true);
+    setShown(Control::Image9, false);
+    setShown(Control::Label1, false);
+    setShown(Control::Image10, true);
     for (const int number : {1, 2, 4, 5, 6, 7, 8}) {
-        setShown(imageName(number), false);
+        setShown(face(number), false);
     }
-    setShown(u"Image3", true);
+    setShown(Control::Image3, true);
 
     setBoxesBackground(kWhite);
     setBoxesLocked(false);
 
     // The check command is left to the digit boxes, which offer it only once all four are filled.
-    setCommandEnabled(u"Command1", false);
-    setCommandEnabled(u"Command3", true);
-    setCommandEnabled(u"Command4", true);
+    setCommandEnabled(Control::Command1, false);
+    setCommandEnabled(Control::Command3, true);
+    setCommandEnabled(Control::Command4, true);
 
-    board_.control<framework::MultiLineBox>(u"Text1")->setText(QString());
+    board_.control<framework::MultiLineBox>(Control::Text1)->setText(QString());
     emptyBoxes();
-    focus(u"Text2");
+    focus(Control::Text2);
 
     tries_ = 1;
     drawrange_ = kDrawRange;
@@ -160,9 +169,9 @@ void PlayFlow::Command1_Click() {
 }
 
 void PlayFlow::Command2_Click() {
-    setShown(u"Image9", false);
-    setShown(u"Image10", false);
-    setShown(u"Label1", true);
+    setShown(Control::Image9, false);
+    setShown(Control::Image10, false);
+    setShown(Control::Label1, true);
 
     std::array<std::string, 4> typed;
     for (int index = 0; index < DigitBoxes::kCount; ++index) {
@@ -174,24 +183,25 @@ void PlayFlow::Command2_Click() {
 
     // Focus first: the emptied boxes withdraw the check command, and its button must not be
     // holding the focus when that happens.
-    focus(u"Text2");
+    focus(Control::Text2);
     emptyBoxes();
 
     acount_ = score.acount;
     bcount_ = score.bcount;
     guesstext_ = typed_[0] + typed_[1] + typed_[2] + typed_[3];
 
-    board_.control<framework::MultiLineBox>(u"Text1")->appendText(
-        QString::fromStdString(FormatHistoryEntry(guesstext_.toStdString(), acount_, bcount_)));
+    board_.control<framework::MultiLineBox>(Control::Text1)
+        ->appendText(
+            QString::fromStdString(FormatHistoryEntry(guesstext_.toStdString(), acount_, bcount_)));
 
     if (acount_ == 4) {
         gameWon();
     }
     if (acount_ < 4 && tries_ <= kLastCountShown) {
-        for (const char16_t* label : kCountLabels) {
+        for (const Control label : kCountLabels) {
             setShown(label, true);
         }
-        setCaption(u"wocishu", QString::number(tries_));
+        setCaption(Control::wocishu, QString::number(tries_));
     }
     tries_ = CheckedAdd16(tries_, 1);
     if (acount_ < 4 && tries_ == kTriesAtTheLoss) {
@@ -205,7 +215,7 @@ void PlayFlow::Command2_Click() {
 
 QString PlayFlow::messageArea() const {
     QStringList shown;
-    for (const char16_t* label : kMessagesInReadingOrder) {
+    for (const Control label : kMessagesInReadingOrder) {
         const auto* message = board_.control<QLabel>(label);
         if (!message->isHidden()) {
             shown.append(message->text().trimmed());
@@ -216,16 +226,16 @@ QString PlayFlow::messageArea() const {
 
 void PlayFlow::gameWon() {
     hideCount();
-    setShown(u"congming", true);
-    setShown(u"jiushi", true);
-    setShown(u"shuzi", true);
-    setTextColour(u"shuzi", kBlue);
-    setCaption(u"shuzi", answer_);
+    setShown(Control::congming, true);
+    setShown(Control::jiushi, true);
+    setShown(Control::shuzi, true);
+    setTextColour(Control::shuzi, kBlue);
+    setCaption(Control::shuzi, answer_);
 
-    for (const char16_t* face : kIdleAndPlayingFaces) {
-        setShown(face, false);
+    for (const Control idleOrPlaying : kIdleAndPlayingFaces) {
+        setShown(idleOrPlaying, false);
     }
-    setShown(u"Image4", true);
+    setShown(Control::Image4, true);
 
     offerOnlyNewGame();
 
@@ -233,22 +243,22 @@ void PlayFlow::gameWon() {
     setBoxesLocked(true);
     setBoxesBackground(kGreyText);
 
-    focus(u"Command1");
+    focus(Control::Command1);
 }
 
 void PlayFlow::gameLost() {
     hideCount();
-    setShown(u"gameover", true);
-    setShown(u"daanshi", true);
-    setTextColour(u"daanshi", kRed);
-    setShown(u"shuzi", true);
-    setTextColour(u"shuzi", kRed);
-    setCaption(u"shuzi", answer_);
+    setShown(Control::gameover, true);
+    setShown(Control::daanshi, true);
+    setTextColour(Control::daanshi, kRed);
+    setShown(Control::shuzi, true);
+    setTextColour(Control::shuzi, kRed);
+    setCaption(Control::shuzi, answer_);
 
-    for (const char16_t* face : kIdleAndPlayingFaces) {
-        setShown(face, false);
+    for (const Control idleOrPlaying : kIdleAndPlayingFaces) {
+        setShown(idleOrPlaying, false);
     }
-    setShown(u"Image6", true);
+    setShown(Control::Image6, true);
 
     emptyBoxes();
 
@@ -257,53 +267,53 @@ void PlayFlow::gameLost() {
     setBoxesLocked(true);
     setBoxesBackground(kGreyText);
 
-    focus(u"Command1");
+    focus(Control::Command1);
 }
 
 void PlayFlow::Command3_Click() {
     emptyBoxes();
-    focus(u"Text2");
+    focus(Control::Text2);
 }
 
 void PlayFlow::Command4_Click() {
-    setShown(u"Image9", false);
-    setShown(u"Image10", false);
-    setShown(u"Label1", true);
+    setShown(Control::Image9, false);
+    setShown(Control::Image10, false);
+    setShown(Control::Label1, true);
 
-    for (const char16_t* face : kIdleAndPlayingFaces) {
-        setShown(face, false);
+    for (const Control idleOrPlaying : kIdleAndPlayingFaces) {
+        setShown(idleOrPlaying, false);
     }
-    setShown(u"Image5", true);
+    setShown(Control::Image5, true);
 
     setBoxesLocked(true); // what was typed stays in the boxes
 
     hideCount();
-    setShown(u"biehuixin", true);
+    setShown(Control::biehuixin, true);
 
-    setShown(u"daanshi", true);
-    setTextColour(u"daanshi", kOrange);
-    setShown(u"shuzi", true);
-    setTextColour(u"shuzi", kOrange);
-    setCaption(u"shuzi", answer_);
+    setShown(Control::daanshi, true);
+    setTextColour(Control::daanshi, kOrange);
+    setShown(Control::shuzi, true);
+    setTextColour(Control::shuzi, kOrange);
+    setCaption(Control::shuzi, answer_);
 
     offerOnlyNewGame();
 
     setBoxesBackground(kGreyText);
 
-    focus(u"Command1");
+    focus(Control::Command1);
     framework::announce(messageArea());
 }
 
 void PlayFlow::Command2_KeyDown(int keyCode) {
     // Left arrow goes back to the first box; every other key keeps its usual meaning.
     if (keyCode == framework::kKeyLeft) {
-        focus(u"Text2");
+        focus(Control::Text2);
     }
 }
 
 void PlayFlow::Image_Click(int number) {
-    setShown(imageName(number), false);
-    setShown(imageName(kFacePartner[static_cast<std::size_t>(number - 1)]), true);
+    setShown(face(number), false);
+    setShown(face(kFacePartner[static_cast<std::size_t>(number - 1)]), true);
 }
 
 } // namespace quorndel::windows

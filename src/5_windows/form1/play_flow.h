@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board.h"
 #include "digit_boxes.h"
 #include "engine.h"
 
@@ -10,10 +11,6 @@
 
 class QAction;
 class QWidget;
-
-namespace quorndel::framework {
-class Form;
-}
 
 namespace quorndel::windows {
 
@@ -26,7 +23,7 @@ namespace quorndel::windows {
 class PlayFlow : public QObject {
     Q_OBJECT
 public:
-    PlayFlow(framework::Form& board, game::RandomSource& random);
+    PlayFlow(Board& board, game::RandomSource& random);
 
     // Attaches the game's handlers to the controls of the freshly built board.
     void connectHandlers();
@@ -44,21 +41,21 @@ public:
     const QString& answer() const { return answer_; }
 
 private:
-    void setCommandEnabled(const char16_t* button, bool enabled);
-    void setShown(QStringView control, bool shown);
-    void setTextColour(const char16_t* label, std::uint32_t colourNumber);
-    void setCaption(const char16_t* label, const QString& caption);
+    void setCommandEnabled(Board::Control button, bool enabled);
+    void setShown(Board::Control control, bool shown);
+    void setTextColour(Board::Control label, std::uint32_t colourNumber);
+    void setCaption(Board::Control label, const QString& caption);
     void setBoxesLocked(bool locked);
     void setBoxesBackground(std::uint32_t colourNumber);
     void emptyBoxes();
-    void focus(QStringView control);
+    void focus(Board::Control control);
     void hideCount();
     void offerOnlyNewGame();
     void gameWon();
     void gameLost();
     QString messageArea() const; // the shown messages, as a player reads them
 
-    framework::Form& board_;
+    Board& board_;
     game::RandomSource& random_;
     DigitBoxes boxes_;
 

@@ -4,6 +4,7 @@
 
 #include "client_area.h"
 #include "form1.h"
+#include "form1_ids.h"
 #include "form_window.h"
 #include "forms.h"
 #include "support/test_program.h"
@@ -14,6 +15,8 @@
 #include <QTest>
 
 using namespace quorndel;
+
+namespace form1 = quorndel::layout::form1;
 
 namespace {
 
@@ -61,7 +64,7 @@ private slots:
                  QSize(layout::twipsToPixels(board.window.clientWidth),
                        layout::twipsToPixels(board.window.clientHeight)));
         const layout::Place& place = board.find("Command1")->place;
-        QCOMPARE((*program_)->form1().control(u"Command1")->geometry(),
+        QCOMPARE((*program_)->form1().control(form1::Command1)->geometry(),
                  QRect(layout::twipsToPixels(place.left), layout::twipsToPixels(place.top),
                        layout::twipsToPixels(place.width), layout::twipsToPixels(place.height)));
     }

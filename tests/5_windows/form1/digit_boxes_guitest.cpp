@@ -3,6 +3,8 @@
 // offered exactly while all four boxes hold a digit.
 
 #include "form1.h"
+#include "form1_ids.h"
+#include "qt_text.h"
 #include "support/test_program.h"
 #include "text_boxes.h"
 
@@ -18,9 +20,11 @@
 
 using namespace quorndel;
 
+namespace form1 = quorndel::layout::form1;
+
 namespace {
 
-const QStringList kBoxes = {u"Text2"_qs, u"Text3"_qs, u"Text4"_qs, u"Text5"_qs};
+constexpr form1::Control kBoxes[] = {form1::Text2, form1::Text3, form1::Text4, form1::Text5};
 
 } // namespace
 
@@ -39,8 +43,9 @@ private slots:
         newGame();
         const struct {
             char key;
-            const char16_t* focus;
-        } steps[] = {{'1', u"Text3"}, {'2', u"Text4"}, {'3', u"Text5"}, {'4', u"Command2"}};
+            form1::Control focus;
+        } steps[] = {
+            {'1', form1::Text3}, {'2', form1::Text4}, {'3', form1::Text5}, {'4', form1::Command2}};
         for (const auto& step : steps) {
             QCOMPARE(checkCommand(), offeredOrNot(false));
             QTest::keyClick(QApplication::focusWidget(), step.key);
@@ -55,7 +60,7 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<int>("key");
         QTest::addColumn<QStringList>("after");
-        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("focus");
         QTest::addColumn<bool>("offered");
         const QString none;
         const QStringList empty{none, none, none, none};
@@ -63,49 +68,49 @@ private slots:
         const QStringList full{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs};
 
         QTest::newRow("digit into the first box")
-            << empty << 0 << int(Qt::Key_7) << QStringList{u"7"_qs, none, none, none} << u"Text3"_qs
-            << false;
+            << empty << 0 << int(Qt::Key_7) << QStringList{u"7"_qs, none, none, none}
+            << int{form1::Text3} << false;
         QTest::newRow("letter into an empty box")
-            << twelve << 2 << int(Qt::Key_A) << twelve << u"Text4"_qs << false;
+            << twelve << 2 << int(Qt::Key_A) << twelve << int{form1::Text4} << false;
         QTest::newRow("space into an empty box")
-            << twelve << 2 << int(Qt::Key_Space) << twelve << u"Text4"_qs << false;
+            << twelve << 2 << int(Qt::Key_Space) << twelve << int{form1::Text4} << false;
         QTest::newRow("punctuation into an empty box")
-            << twelve << 2 << int(Qt::Key_Period) << twelve << u"Text4"_qs << false;
+            << twelve << 2 << int(Qt::Key_Period) << twelve << int{form1::Text4} << false;
         QTest::newRow("backspace in a filled box")
             << full << 1 << int(Qt::Key_Backspace) << QStringList{u"1"_qs, none, u"3"_qs, u"4"_qs}
-            << u"Text3"_qs << false;
+            << int{form1::Text3} << false;
         QTest::newRow("letter into a filled box")
             << full << 1 << int(Qt::Key_X) << QStringList{u"1"_qs, none, u"3"_qs, u"4"_qs}
-            << u"Text3"_qs << false;
+            << int{form1::Text3} << false;
         QTest::newRow("enter in a filled box, like any control character")
             << full << 3 << int(Qt::Key_Return) << QStringList{u"1"_qs, u"2"_qs, u"3"_qs, none}
-            << u"Text5"_qs << false;
+            << int{form1::Text5} << false;
         QTest::newRow("new digit replaces the old")
             << full << 1 << int(Qt::Key_5) << QStringList{u"1"_qs, u"5"_qs, u"3"_qs, u"4"_qs}
-            << u"Command2"_qs << true;
+            << int{form1::Command2} << true;
         QTest::newRow("same digit again")
-            << full << 0 << int(Qt::Key_1) << full << u"Command2"_qs << true;
+            << full << 0 << int(Qt::Key_1) << full << int{form1::Command2} << true;
         QTest::newRow("duplicate empties the other box, next box empty")
             << twelve << 2 << int(Qt::Key_1) << QStringList{none, u"2"_qs, u"1"_qs, none}
-            << u"Text5"_qs << false;
+            << int{form1::Text5} << false;
         QTest::newRow("duplicate empties the other box, next box filled")
             << full << 2 << int(Qt::Key_1) << QStringList{none, u"2"_qs, u"1"_qs, u"4"_qs}
-            << u"Text4"_qs << false;
+            << int{form1::Text4} << false;
         QTest::newRow("last box with the first empty")
             << QStringList{none, u"2"_qs, u"3"_qs, none} << 3 << int(Qt::Key_5)
-            << QStringList{none, u"2"_qs, u"3"_qs, u"5"_qs} << u"Text2"_qs << false;
+            << QStringList{none, u"2"_qs, u"3"_qs, u"5"_qs} << int{form1::Text2} << false;
         QTest::newRow("last missing digit")
             << QStringList{u"1"_qs, u"2"_qs, none, u"4"_qs} << 2 << int(Qt::Key_9)
-            << QStringList{u"1"_qs, u"2"_qs, u"9"_qs, u"4"_qs} << u"Command2"_qs << true;
+            << QStringList{u"1"_qs, u"2"_qs, u"9"_qs, u"4"_qs} << int{form1::Command2} << true;
         QTest::newRow("tab leaves a filled box as it is")
-            << full << 1 << int(Qt::Key_Tab) << full << u"Text4"_qs << true;
+            << full << 1 << int(Qt::Key_Tab) << full << int{form1::Text4} << true;
     }
     void typing() {
         QFETCH(QStringList, before);
         QFETCH(int, box);
         QFETCH(int, key);
         QFETCH(QStringList, after);
-        QFETCH(QString, focus);
+        QFETCH(int, focus);
         QFETCH(bool, offered);
         newGame();
         setTexts(before);
@@ -113,7 +118,7 @@ private slots:
         digitBox(box)->setFocus();
         QTest::keyClick(digitBox(box), static_cast<Qt::Key>(key));
         QCOMPARE(texts(), after);
-        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(QApplication::focusWidget(), form_->control(static_cast<form1::Control>(focus)));
         QCOMPARE(checkCommand(), offeredOrNot(offered));
     }
 
@@ -153,7 +158,8 @@ private slots:
         const QStringList typed = texts();
         const QString typedFocus = QApplication::focusWidget()->objectName();
 
-        QTest::mouseClick(form_->control(u"Command4"), Qt::LeftButton); // give up, to start anew
+        QTest::mouseClick(form_->control(form1::Command4),
+                          Qt::LeftButton); // give up, to start anew
         newGame();
         setTexts(before);
         digitBox(0)->setFocus();
@@ -169,17 +175,19 @@ private slots:
         QTest::addColumn<bool>("playing");
         QTest::addColumn<int>("box");
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("focus");
         const struct {
             int box;
             Qt::Key key;
-            const char16_t* focus;
+            form1::Control focus;
         } moves[] = {
-            {0, Qt::Key_Left, u"Text5"}, {0, Qt::Key_Right, u"Text3"}, {0, Qt::Key_Up, u"Command7"},
-            {1, Qt::Key_Left, u"Text2"}, {1, Qt::Key_Right, u"Text4"}, {1, Qt::Key_Up, u"Command7"},
-            {2, Qt::Key_Left, u"Text3"}, {2, Qt::Key_Right, u"Text5"}, {2, Qt::Key_Up, u"Command8"},
-            {3, Qt::Key_Left, u"Text4"}, {3, Qt::Key_Right, u"Text2"}, {3, Qt::Key_Up, u"Command8"},
-            {0, Qt::Key_Down, u"Text2"}, // the check is not offered: the focus stays
+            {0, Qt::Key_Left, form1::Text5},  {0, Qt::Key_Right, form1::Text3},
+            {0, Qt::Key_Up, form1::Command7}, {1, Qt::Key_Left, form1::Text2},
+            {1, Qt::Key_Right, form1::Text4}, {1, Qt::Key_Up, form1::Command7},
+            {2, Qt::Key_Left, form1::Text3},  {2, Qt::Key_Right, form1::Text5},
+            {2, Qt::Key_Up, form1::Command8}, {3, Qt::Key_Left, form1::Text4},
+            {3, Qt::Key_Right, form1::Text2}, {3, Qt::Key_Up, form1::Command8},
+            {0, Qt::Key_Down, form1::Text2}, // the check is not offered: the focus stays
         };
         for (const bool playing : {false, true}) {
             for (const auto& move : moves) {
@@ -187,9 +195,9 @@ private slots:
                                         .arg(playing ? u"unlocked" : u"locked")
                                         .arg(move.box + 1)
                                         .arg(QKeySequence(move.key).toString())
-                                        .arg(move.focus);
+                                        .arg(framework::toQString(nameOf(move.focus)));
                 QTest::newRow(qPrintable(tag))
-                    << playing << move.box << int(move.key) << QString::fromUtf16(move.focus);
+                    << playing << move.box << int(move.key) << int{move.focus};
             }
         }
     }
@@ -197,7 +205,7 @@ private slots:
         QFETCH(bool, playing);
         QFETCH(int, box);
         QFETCH(int, key);
-        QFETCH(QString, focus);
+        QFETCH(int, focus);
         if (playing) {
             newGame();
             QTest::keyClick(QApplication::focusWidget(), '6'); // something the arrows must keep
@@ -206,7 +214,7 @@ private slots:
         QCOMPARE(digitBox(box)->isLocked(), !playing);
         digitBox(box)->setFocus();
         QTest::keyClick(digitBox(box), static_cast<Qt::Key>(key));
-        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(QApplication::focusWidget(), form_->control(static_cast<form1::Control>(focus)));
         QCOMPARE(texts(), before);
     }
 
@@ -222,7 +230,7 @@ private slots:
         for (int box = 0; box < 4; ++box) {
             digitBox(box)->setFocus();
             QTest::keyClick(digitBox(box), Qt::Key_Down);
-            QCOMPARE(QApplication::focusWidget(), form_->control(u"Command2"));
+            QCOMPARE(QApplication::focusWidget(), form_->control(form1::Command2));
         }
     }
 
@@ -238,7 +246,7 @@ private slots:
         newGame();
         QTest::keyClick(QApplication::focusWidget(), '5');
         QTest::keyClick(QApplication::focusWidget(), '6');
-        QTest::mouseClick(form_->control(u"Command4"), Qt::LeftButton);
+        QTest::mouseClick(form_->control(form1::Command4), Qt::LeftButton);
         const QStringList kept{u"5"_qs, u"6"_qs, QString(), QString()};
         for (const Qt::Key key : {Qt::Key_7, Qt::Key_6, Qt::Key_B, Qt::Key_Backspace}) {
             for (int box = 0; box < 4; ++box) {
@@ -254,7 +262,7 @@ private slots:
     void writingTheTextABoxHoldsRunsNothing() {
         newGame();
         setTexts({u"1"_qs, u"2"_qs, u"3"_qs, QString()});
-        form_->control(u"Command5")->setFocus(); // a run of the rule on Text4 would move it
+        form_->control(form1::Command5)->setFocus(); // a run of the rule on Text4 would move it
         std::vector<std::unique_ptr<QSignalSpy>> changes;
         for (int box = 0; box < 4; ++box) {
             changes.push_back(std::make_unique<QSignalSpy>(digitBox(box), &QLineEdit::textChanged));
@@ -265,7 +273,7 @@ private slots:
         for (const auto& spy : changes) {
             QCOMPARE(spy->count(), 0);
         }
-        QCOMPARE(QApplication::focusWidget(), form_->control(u"Command5"));
+        QCOMPARE(QApplication::focusWidget(), form_->control(form1::Command5));
 
         // A real change runs the rule at once: the duplicate is gone before the write returns.
         digitBox(3)->setText(u"2"_qs);
@@ -274,24 +282,25 @@ private slots:
         QCOMPARE(changes[1]->count(), 1);
         QCOMPARE(changes[0]->count() + changes[2]->count(), 0);
         // The next box of Text5 is filled and the emptied box moves nothing.
-        QCOMPARE(QApplication::focusWidget(), form_->control(u"Command5"));
+        QCOMPARE(QApplication::focusWidget(), form_->control(form1::Command5));
     }
 
     void menuShortcutsWinOverTheBox_data() {
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("item");
-        QTest::newRow("Ctrl+Z: rules, not undo") << int(Qt::Key_Z) << u"gametext"_qs;
-        QTest::newRow("Ctrl+C: green jungle, not copy") << int(Qt::Key_C) << u"mGreen"_qs;
+        QTest::addColumn<int>("item");
+        QTest::newRow("Ctrl+Z: rules, not undo") << int(Qt::Key_Z) << int{form1::gametext};
+        QTest::newRow("Ctrl+C: green jungle, not copy") << int(Qt::Key_C) << int{form1::mGreen};
     }
     void menuShortcutsWinOverTheBox() {
         QFETCH(int, key);
-        QFETCH(QString, item);
+        QFETCH(int, item);
         newGame();
         QTest::keyClick(QApplication::focusWidget(), '8'); // typed, so the box could undo it
         digitBox(0)->setFocus();
         digitBox(0)->selectAll();
         QApplication::clipboard()->setText(u"unchanged"_qs);
-        QSignalSpy triggered(form_->menuItem(item), &QAction::triggered);
+        QSignalSpy triggered(form_->menuItem(static_cast<form1::MenuItem>(item)),
+                             &QAction::triggered);
 
         QTest::keyClick(digitBox(0), static_cast<Qt::Key>(key), Qt::ControlModifier);
         QCOMPARE(triggered.count(), 1);
@@ -301,7 +310,7 @@ private slots:
 
 private:
     framework::LineBox* digitBox(int index) {
-        return form_->control<framework::LineBox>(kBoxes[index]);
+        return form_->control<framework::LineBox>(kBoxes[static_cast<std::size_t>(index)]);
     }
     QStringList texts() {
         QStringList all;
@@ -312,8 +321,8 @@ private:
     }
     // Whether the check command is offered: its button and its menu item always agree.
     QString checkCommand() {
-        const bool button = form_->control(u"Command2")->isEnabled();
-        const bool item = form_->menuItem(u"ok")->isEnabled();
+        const bool button = form_->control(form1::Command2)->isEnabled();
+        const bool item = form_->menuItem(form1::ok)->isEnabled();
         if (button != item) {
             return u"button and menu item disagree"_qs;
         }
@@ -321,7 +330,7 @@ private:
     }
     static QString offeredOrNot(bool offered) { return offered ? u"offered"_qs : u"withdrawn"_qs; }
     void newGame() {
-        QTest::mouseClick(form_->control(u"Command1"), Qt::LeftButton);
+        QTest::mouseClick(form_->control(form1::Command1), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), digitBox(0));
     }
     // Writes the boxes as the game's own commands do, box by box; the texts are different digits.

@@ -2,6 +2,7 @@
 
 #include "client_area.h"
 #include "form1.h"
+#include "form1_ids.h"
 #include "form_window.h"
 #include "forms.h"
 #include "image_control.h"
@@ -19,8 +20,15 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <span>
 
 using namespace quorndel;
+
+namespace form1 = quorndel::layout::form1;
+
+// Image1 to Image8, the faces of the picture area.
+constexpr form1::Control kFaces[] = {form1::Image1, form1::Image2, form1::Image3, form1::Image4,
+                                     form1::Image5, form1::Image6, form1::Image7, form1::Image8};
 
 class Form1WindowTest : public QObject {
     Q_OBJECT
@@ -44,11 +52,13 @@ private slots:
     }
 
     void everyControlStandsWhereItsTableSays() {
-        for (const layout::ControlRow& row : layout::form1Layout().controls) {
+        const auto rows = layout::form1Layout().controls;
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const layout::ControlRow& row = rows[index];
             if (row.kind == layout::ControlKind::Timer) {
                 continue;
             }
-            QWidget* widget = form_->control(framework::toQString(row.name));
+            QWidget* widget = form_->control(static_cast<form1::Control>(index));
             QVERIFY2(widget != nullptr, row.name.data());
             QCOMPARE(widget->objectName(), framework::toQString(row.name));
             QCOMPARE(widget->pos(), QPoint(layout::twipsToPixels(row.place.left),
@@ -64,45 +74,45 @@ private slots:
     }
 
     void picturesAreLoadedAtTheirNaturalSizes() {
-        for (int n = 1; n <= 6; ++n) {
-            auto* button =
-                form_->control<framework::PictureButton>(QStringLiteral("Command%1").arg(n));
+        for (const form1::Control command : {form1::Command1, form1::Command2, form1::Command3,
+                                             form1::Command4, form1::Command5, form1::Command6}) {
+            auto* button = form_->control<framework::PictureButton>(command);
             QCOMPARE(button->picture().size(), QSize(59, 34));
         }
-        QCOMPARE(form_->control<framework::PictureButton>(u"Command7")->picture().size(),
+        QCOMPARE(form_->control<framework::PictureButton>(form1::Command7)->picture().size(),
                  QSize(30, 30));
-        for (int n = 1; n <= 8; ++n) {
-            auto* face = form_->control<framework::ImageControl>(QStringLiteral("Image%1").arg(n));
+        for (const form1::Control number : kFaces) {
+            auto* face = form_->control<framework::ImageControl>(number);
             QCOMPARE(face->size(), QSize(128, 128));
         }
-        QCOMPARE(form_->control(u"Image9")->size(), QSize(105, 89));
-        QCOMPARE(form_->control<framework::PictureButton>(u"Command1")->accessibleName(),
+        QCOMPARE(form_->control(form1::Image9)->size(), QSize(105, 89));
+        QCOMPARE(form_->control<framework::PictureButton>(form1::Command1)->accessibleName(),
                  QStringLiteral("开始"));
-        QCOMPARE(form_->control<framework::PictureButton>(u"Command8")->accessibleName(),
+        QCOMPARE(form_->control<framework::PictureButton>(form1::Command8)->accessibleName(),
                  QStringLiteral("静音"));
     }
 
     void startsInTheStateBeforeTheFirstGame() {
-        QVERIFY(form_->control(u"Image1")->isVisible());
-        for (int n = 2; n <= 8; ++n) {
-            QVERIFY(!form_->control(QStringLiteral("Image%1").arg(n))->isVisible());
+        QVERIFY(form_->control(form1::Image1)->isVisible());
+        for (const form1::Control face : std::span(kFaces).subspan(1)) {
+            QVERIFY(!form_->control(face)->isVisible());
         }
-        QVERIFY(form_->control(u"Image9")->isVisible());
-        QVERIFY(!form_->control(u"Image10")->isVisible());
-        QVERIFY(!form_->control(u"Label1")->isVisible());
-        for (const char16_t* name : {u"Text2", u"Text3", u"Text4", u"Text5"}) {
+        QVERIFY(form_->control(form1::Image9)->isVisible());
+        QVERIFY(!form_->control(form1::Image10)->isVisible());
+        QVERIFY(!form_->control(form1::Label1)->isVisible());
+        for (const form1::Control name : {form1::Text2, form1::Text3, form1::Text4, form1::Text5}) {
             auto* box = form_->control<framework::LineBox>(name);
             QVERIFY(box->isLocked());
             QVERIFY(box->text().isEmpty());
             QCOMPARE(box->maxLength(), 1);
         }
-        QVERIFY(form_->control(u"Command1")->isEnabled());
-        for (const char16_t* name : {u"Command2", u"Command3", u"Command4"}) {
+        QVERIFY(form_->control(form1::Command1)->isEnabled());
+        for (const form1::Control name : {form1::Command2, form1::Command3, form1::Command4}) {
             QVERIFY(!form_->control(name)->isEnabled());
         }
-        QCOMPARE(QApplication::focusWidget(), form_->control(u"Command1"));
+        QCOMPARE(QApplication::focusWidget(), form_->control(form1::Command1));
         // The music loop's timer, asleep while no tune is chosen (the game ships none chosen).
-        QTimer* timer = form_->timer(u"Timer1");
+        QTimer* timer = form_->timer(form1::Timer1);
         QVERIFY(timer != nullptr && !timer->isActive());
         QCOMPARE(timer->interval(), 123);
     }
@@ -128,23 +138,23 @@ private slots:
         }
         QCOMPARE(form_->window()->clientArea()->cursor().pixmap().toImage(),
                  framework::pointerCursor(1).pixmap().toImage());
-        QCOMPARE(form_->control(u"Command1")->cursor().pixmap().toImage(),
+        QCOMPARE(form_->control(form1::Command1)->cursor().pixmap().toImage(),
                  framework::pointerCursor(3).pixmap().toImage());
         // Labels have no pointer of their own: they show the window's.
-        QVERIFY(!form_->control(u"Label2")->testAttribute(Qt::WA_SetCursor));
+        QVERIFY(!form_->control(form1::Label2)->testAttribute(Qt::WA_SetCursor));
     }
 
     void chineseTextRendersInSongAndKaiFaces() {
-        const QFontInfo song(form_->control(u"Label2")->font());
-        const QFontInfo kai(form_->control(u"congming")->font());
+        const QFontInfo song(form_->control(form1::Label2)->font());
+        const QFontInfo kai(form_->control(form1::congming)->font());
         for (const QFontInfo& info : {song, kai}) {
             QVERIFY2(QFontDatabase::writingSystems(info.family())
                          .contains(QFontDatabase::SimplifiedChinese),
                      qPrintable(info.family()));
         }
         QVERIFY(song.family() != kai.family());
-        QCOMPARE(form_->control(u"Text2")->font().pixelSize(), 32); // 24 points
-        QVERIFY(form_->control(u"Text2")->font().bold());
+        QCOMPARE(form_->control(form1::Text2)->font().pixelSize(), 32); // 24 points
+        QVERIFY(form_->control(form1::Text2)->font().bold());
     }
 
     void menusCarryTheirCaptionsShortcutsAndStates() {
@@ -156,20 +166,20 @@ private slots:
         }
         QCOMPARE(captions, (QStringList{u"游戏(&G)"_qs, u"设置(&T)"_qs, u"操作(&O)"_qs,
                                         u"帮助(&H)"_qs, u"迷宫(&M)"_qs}));
-        QCOMPARE(form_->menuItem(u"newg")->shortcut(), QKeySequence(u"Ctrl+N"_qs));
-        QCOMPARE(form_->menuItem(u"no")->text(), u"取消(&N)"_qs);
-        QVERIFY(!form_->menuItem(u"key")->isEnabled());
-        QVERIFY(!form_->menuItem(u"ok")->isEnabled());
-        QVERIFY(form_->menuItem(u"mymusic", 0)->isVisible());
+        QCOMPARE(form_->menuItem(form1::newg)->shortcut(), QKeySequence(u"Ctrl+N"_qs));
+        QCOMPARE(form_->menuItem(form1::no)->text(), u"取消(&N)"_qs);
+        QVERIFY(!form_->menuItem(form1::key)->isEnabled());
+        QVERIFY(!form_->menuItem(form1::ok)->isEnabled());
+        QVERIFY(form_->menuItem(form1::mymusic, 0)->isVisible());
         // The first activation read the slots: the game ships three tunes in the first three.
         const QStringList shipped{u"茉莉花"_qs, u"欢乐颂"_qs, u"小星星"_qs};
         for (int n = 1; n <= 10; ++n) {
-            QAction* item = form_->menuItem(u"mymusic", n);
+            QAction* item = form_->menuItem(form1::mymusic, n);
             QCOMPARE(item->isVisible(), n <= shipped.size());
             QCOMPARE(item->text(), n <= shipped.size() ? shipped[n - 1] : QString());
             QVERIFY(!item->isChecked());
         }
-        QVERIFY(form_->menuItem(u"feng")->isSeparator());
+        QVERIFY(form_->menuItem(form1::feng)->isSeparator());
         auto* music = form_->window()->findChild<QMenu*>(QStringLiteral("music"));
         QVERIFY(music != nullptr);
         QCOMPARE(music->actions().size(), 11);

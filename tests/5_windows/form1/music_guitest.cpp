@@ -3,6 +3,7 @@
 // which music item carries the check mark.
 
 #include "form1.h"
+#include "form1_ids.h"
 #include "form5_music_settings.h"
 #include "form9_error.h"
 #include "media_commands.h"
@@ -16,6 +17,8 @@
 #include <memory>
 
 using namespace quorndel;
+
+namespace form1 = quorndel::layout::form1;
 
 class MusicTest : public QObject {
     Q_OBJECT
@@ -42,7 +45,7 @@ private slots:
         QVERIFY(main().music().musicOn());
         // The new tune starts at the very next tick of the loop.
         QList<QStringList> sentByTick;
-        QObject::connect(main().timer(u"Timer1"), &QTimer::timeout, main().window(),
+        QObject::connect(main().timer(form1::Timer1), &QTimer::timeout, main().window(),
                          [&] { sentByTick.append(game_->media.commands()); });
         QTRY_VERIFY(!sentByTick.isEmpty());
         QCOMPARE(sentByTick.first(),
@@ -54,7 +57,7 @@ private slots:
     void aStartWithNoTuneChosenChecksNoItem() {
         game_->folder.setBytes(u"Boom.ini"_qs, "\"0\"\r\n");
         game_->start();
-        QTRY_VERIFY(main().menuItem(u"mymusic", 1)->isVisible()); // the menu is built
+        QTRY_VERIFY(main().menuItem(form1::mymusic, 1)->isVisible()); // the menu is built
         QCOMPARE(checkedItems(), QList<int>{});
         QVERIFY(!main().music().musicOn());
     }
@@ -64,10 +67,10 @@ private slots:
         game_->start();
         game_->media.clearCommands();
         const QByteArray before = game_->folder.bytes(u"Boom.ini"_qs);
-        main().menuItem(u"mymusic", 0)->trigger();
+        main().menuItem(form1::mymusic, 0)->trigger();
         QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), before);
         QCOMPARE(checkedItems(), QList<int>{1});
-        QVERIFY(!main().menuItem(u"mymusic", 0)->isChecked());
+        QVERIFY(!main().menuItem(form1::mymusic, 0)->isChecked());
         QVERIFY(game_->media.commands().filter(u"OPEN"_qs).isEmpty());
         QVERIFY(!game_->media.commands().contains(media::closeCommand()));
     }
@@ -88,21 +91,23 @@ private slots:
         game_->folder.setBytes(u"Boom.ini"_qs, "\" 3\"\r\n");
         game_->start();
         QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
-        QTest::mouseClick(main().control(u"Command8"), Qt::LeftButton);
+        QTest::mouseClick(main().control(form1::Command8), Qt::LeftButton);
         QVERIFY(!main().music().musicOn());
         QVERIFY(!game_->media.isOpen());
         QCOMPARE(game_->media.commands().last(), media::closeCommand());
         QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), QByteArray("\" 3\"\r\n"));
         QCOMPARE(checkedItems(), QList<int>{3});
         // The loop no longer even asks: its timer sleeps.
-        QVERIFY(!main().timer(u"Timer1")->isActive());
+        QVERIFY(!main().timer(form1::Timer1)->isActive());
         game_->media.clearCommands();
-        QTest::qWait(300); // more than two ticks: checking that nothing is sent
+        // With the timer stopped no tick comes; what the click left queued runs now and sends
+        // nothing either.
+        QCoreApplication::processEvents();
         QCOMPARE(game_->media.commands(), QStringList());
 
         // Music on reopens the saved choice, which starts from its beginning at the next tick.
-        QTest::mouseClick(main().control(u"Command7"), Qt::LeftButton);
-        QVERIFY(main().timer(u"Timer1")->isActive());
+        QTest::mouseClick(main().control(form1::Command7), Qt::LeftButton);
+        QVERIFY(main().timer(form1::Timer1)->isActive());
         QCOMPARE(game_->media.commands().first(),
                  media::openCommand(game_->folder.path(), u"小星星"_qs));
         QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
@@ -111,12 +116,12 @@ private slots:
     void musicOnWithNoTuneChosenReadsNoSlot() {
         game_->start();
         game_->folder.remove(u"Data5.ini"_qs); // would be a store error if it were read
-        QTest::mouseClick(main().control(u"Command7"), Qt::LeftButton);
+        QTest::mouseClick(main().control(form1::Command7), Qt::LeftButton);
         QVERIFY(main().isLoaded());
         QVERIFY(!game_->operator->()->form9().isLoaded());
         QVERIFY(!main().music().musicOn());
         QVERIFY(game_->media.commands().filter(u"OPEN"_qs).isEmpty());
-        QVERIFY(!main().timer(u"Timer1")->isActive()); // a game without music sleeps
+        QVERIFY(!main().timer(form1::Timer1)->isActive()); // a game without music sleeps
     }
 
     void theLoopPlaysOnlyWhatHasStopped_data() {
@@ -147,13 +152,13 @@ private slots:
         QFETCH(bool, fromTheMenu);
         game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
         game_->start();
-        main().menuItem(u"sheding")->trigger(); // its unload would write Tood.ini
+        main().menuItem(form1::sheding)->trigger(); // its unload would write Tood.ini
         QTRY_COMPARE(game_->folder.bytes(u"Tood.ini"_qs), QByteArray("\"k\"\r\n"));
         const QMap<QString, QByteArray> before = storeBytes();
         if (fromTheMenu) {
-            main().menuItem(u"quit")->trigger();
+            main().menuItem(form1::quit)->trigger();
         } else {
-            QTest::mouseClick(main().control(u"Command6"), Qt::LeftButton);
+            QTest::mouseClick(main().control(form1::Command6), Qt::LeftButton);
         }
         QVERIFY(game_->ended);
         QCOMPARE(game_->media.commands().last(), media::closeCommand());
@@ -164,8 +169,8 @@ private slots:
     void closingTheMainWindowStopsTheMusicAndClosesTheOthers() {
         game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
         game_->start();
-        main().menuItem(u"guanyu")->trigger();
-        main().menuItem(u"sheding")->trigger();
+        main().menuItem(form1::guanyu)->trigger();
+        main().menuItem(form1::sheding)->trigger();
         main().window()->close();
         QVERIFY(!game_->media.isOpen());
         QVERIFY(!main().music().musicOn());
@@ -180,7 +185,7 @@ private slots:
         // As left by deleting the chosen tune: the choice is the free slot past the list.
         game_->folder.setBytes(u"Boom.ini"_qs, "\" 4\"\r\n");
         game_->start();
-        QAction* fourth = main().menuItem(u"mymusic", 4);
+        QAction* fourth = main().menuItem(form1::mymusic, 4);
         QVERIFY(fourth->isChecked());
         QVERIFY(!fourth->isVisible());
         game_->folder.setBytes(u"Data4.ini"_qs, "\"new\"\r\n");
@@ -193,7 +198,7 @@ private:
     windows::Form1& main() { return (*game_)->form1(); }
 
     void chooseFromMenu(int slot) {
-        QAction* item = main().menuItem(u"mymusic", slot);
+        QAction* item = main().menuItem(form1::mymusic, slot);
         QVERIFY(item->isVisible());
         item->trigger();
     }

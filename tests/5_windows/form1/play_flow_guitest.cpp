@@ -6,11 +6,13 @@
 #include "colours.h"
 #include "fonts.h"
 #include "form1.h"
+#include "form1_ids.h"
 #include "form_window.h"
 #include "image_control.h"
 #include "layout_types.h"
 #include "picture_button.h"
 #include "program.h"
+#include "qt_text.h"
 #include "support/test_program.h"
 #include "text_boxes.h"
 
@@ -33,6 +35,8 @@ using namespace quorndel;
 // The play states of the board.
 enum class State { BeforeFirstGame, PlayingNoGuess, PlayingAfterGuesses, Won, Lost, GaveUp };
 Q_DECLARE_METATYPE(State)
+
+namespace form1 = quorndel::layout::form1;
 
 namespace {
 
@@ -106,11 +110,11 @@ struct StateRow {
     std::uint32_t boxColour;
     bool boxesEmpty;
     bool historyEmpty;
-    QString messageArea; // which of Image9, Image10, Label1 shows
-    QStringList messages;
+    form1::Control messageArea; // which of Image9, Image10, Label1 shows
+    QList<form1::Control> messages;
     std::uint32_t secretColour; // shuzi, and daanshi where it shows; 0: not shown
-    QString face;
-    QString focus;
+    form1::Control face;
+    form1::Control focus;
 };
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -121,93 +125,105 @@ constexpr std::uint32_t kOrange = 0x80FF;
 
 const QList<StateRow>& stateTable() {
     static const QList<StateRow> rows = {
-        {State::BeforeFirstGame,
-         "before the first game",
-         true,
-         false,
-         true,
-         kGrey,
-         true,
-         true,
-         u"Image9"_qs,
-         {},
-         0,
-         u"Image1"_qs,
-         u"Command1"_qs},
-        {State::PlayingNoGuess,
-         "playing, no guess yet",
-         false,
-         true,
-         false,
-         kWhite,
-         true,
-         true,
-         u"Image10"_qs,
-         {},
-         0,
-         u"Image3"_qs,
-         u"Text2"_qs},
-        {State::PlayingAfterGuesses,
-         "playing, after guesses",
-         false,
-         true,
-         false,
-         kWhite,
-         true,
-         false,
-         u"Label1"_qs,
-         {u"niyicaile"_qs, u"wocishu"_qs, u"ci"_qs},
-         0,
-         u"Image3"_qs,
-         u"Text2"_qs},
-        {State::Won,
-         "won",
-         true,
-         false,
-         true,
-         kGrey,
-         true,
-         false,
-         u"Label1"_qs,
-         {u"congming"_qs, u"jiushi"_qs, u"shuzi"_qs},
-         kBlue,
-         u"Image4"_qs,
-         u"Command1"_qs},
-        {State::Lost,
-         "lost",
-         true,
-         false,
-         true,
-         kGrey,
-         true,
-         false,
-         u"Label1"_qs,
-         {u"gameover"_qs, u"daanshi"_qs, u"shuzi"_qs},
-         kRed,
-         u"Image6"_qs,
-         u"Command1"_qs},
-        {State::GaveUp,
-         "gave up",
-         true,
-         false,
-         true,
-         kGrey,
-         false,
-         false,
-         u"Label1"_qs,
-         {u"biehuixin"_qs, u"daanshi"_qs, u"shuzi"_qs},
-         kOrange,
-         u"Image5"_qs,
-         u"Command1"_qs},
+        {.state = State::BeforeFirstGame,
+         .name = "before the first game",
+         .newGame = true,
+         .playing = false,
+         .boxesLocked = true,
+         .boxColour = kGrey,
+         .boxesEmpty = true,
+         .historyEmpty = true,
+         .messageArea = form1::Image9,
+         .messages = {},
+         .secretColour = 0,
+         .face = form1::Image1,
+         .focus = form1::Command1},
+        {.state = State::PlayingNoGuess,
+         .name = "playing, no guess yet",
+         .newGame = false,
+         .playing = true,
+         .boxesLocked = false,
+         .boxColour = kWhite,
+         .boxesEmpty = true,
+         .historyEmpty = true,
+         .messageArea = form1::Image10,
+         .messages = {},
+         .secretColour = 0,
+         .face = form1::Image3,
+         .focus = form1::Text2},
+        {.state = State::PlayingAfterGuesses,
+         .name = "playing, after guesses",
+         .newGame = false,
+         .playing = true,
+         .boxesLocked = false,
+         .boxColour = kWhite,
+         .boxesEmpty = true,
+         .historyEmpty = false,
+         .messageArea = form1::Label1,
+         .messages = {form1::niyicaile, form1::wocishu, form1::ci},
+         .secretColour = 0,
+         .face = form1::Image3,
+         .focus = form1::Text2},
+        {.state = State::Won,
+         .name = "won",
+         .newGame = true,
+         .playing = false,
+         .boxesLocked = true,
+         .boxColour = kGrey,
+         .boxesEmpty = true,
+         .historyEmpty = false,
+         .messageArea = form1::Label1,
+         .messages = {form1::congming, form1::jiushi, form1::shuzi},
+         .secretColour = kBlue,
+         .face = form1::Image4,
+         .focus = form1::Command1},
+        {.state = State::Lost,
+         .name = "lost",
+         .newGame = true,
+         .playing = false,
+         .boxesLocked = true,
+         .boxColour = kGrey,
+         .boxesEmpty = true,
+         .historyEmpty = false,
+         .messageArea = form1::Label1,
+         .messages = {form1::gameover, form1::daanshi, form1::shuzi},
+         .secretColour = kRed,
+         .face = form1::Image6,
+         .focus = form1::Command1},
+        {.state = State::GaveUp,
+         .name = "gave up",
+         .newGame = true,
+         .playing = false,
+         .boxesLocked = true,
+         .boxColour = kGrey,
+         .boxesEmpty = false,
+         .historyEmpty = false,
+         .messageArea = form1::Label1,
+         .messages = {form1::biehuixin, form1::daanshi, form1::shuzi},
+         .secretColour = kOrange,
+         .face = form1::Image5,
+         .focus = form1::Command1},
     };
     return rows;
 }
 
-const QStringList kMessageLabels = {u"niyicaile"_qs, u"wocishu"_qs,   u"ci"_qs,
-                                    u"congming"_qs,  u"jiushi"_qs,    u"gameover"_qs,
-                                    u"daanshi"_qs,   u"biehuixin"_qs, u"shuzi"_qs};
-const QStringList kBoxes = {u"Text2"_qs, u"Text3"_qs, u"Text4"_qs, u"Text5"_qs};
-const QStringList kMessageArea = {u"Image9"_qs, u"Image10"_qs, u"Label1"_qs};
+constexpr form1::Control kMessageLabels[] = {form1::niyicaile, form1::wocishu,   form1::ci,
+                                             form1::congming,  form1::jiushi,    form1::gameover,
+                                             form1::daanshi,   form1::biehuixin, form1::shuzi};
+constexpr form1::Control kBoxes[] = {form1::Text2, form1::Text3, form1::Text4, form1::Text5};
+constexpr form1::Control kMessageArea[] = {form1::Image9, form1::Image10, form1::Label1};
+// Image1 to Image8, the faces of the picture area.
+constexpr form1::Control kFaces[] = {form1::Image1, form1::Image2, form1::Image3, form1::Image4,
+                                     form1::Image5, form1::Image6, form1::Image7, form1::Image8};
+
+// The object names of the controls, as a focus path records them.
+QStringList names(std::initializer_list<form1::Control> controls) {
+    QStringList all;
+    for (const form1::Control control : controls) {
+        all.append(framework::toQString(nameOf(control)));
+    }
+    return all;
+}
 
 QColor colour(std::uint32_t number) {
     return framework::toQColor(layout::colourFromNumber(number));
@@ -281,24 +297,25 @@ private slots:
     void firstGuessWins() {
         secrets_.deal(u"1234"_qs);
         CHECK_STATE(State::BeforeFirstGame);
-        ShowCounter counts(
-            {control(u"niyicaile"), control(u"wocishu"), control(u"ci"), control(u"gameover")});
+        ShowCounter counts({control(form1::niyicaile), control(form1::wocishu), control(form1::ci),
+                            control(form1::gameover)});
 
-        click(u"Command1");
+        click(form1::Command1);
         CHECK_STATE(State::PlayingNoGuess);
         QCOMPARE(form().playFlow().answer(), u"1234"_qs);
 
         guess(u"1234"_qs);
         CHECK_STATE(State::Won);
         QCOMPARE(history(), u"1234 4A0B "_qs);
-        QCOMPARE(label(u"shuzi")->text(), u"1234"_qs);
+        QCOMPARE(label(form1::shuzi)->text(), u"1234"_qs);
         QCOMPARE(counts.shows, 0);
     }
 
     void nineWrongGuessesLose() {
         secrets_.deal(u"0371"_qs);
-        click(u"Command1");
-        ShowCounter losing({control(u"gameover"), control(u"daanshi"), control(u"shuzi")});
+        click(form1::Command1);
+        ShowCounter losing(
+            {control(form1::gameover), control(form1::daanshi), control(form1::shuzi)});
         QString expected;
         int number = 0;
         for (const ScoredGuess& scored : kWrongGuessesAt0371) {
@@ -308,44 +325,44 @@ private slots:
             QCOMPARE(history(), expected);
             if (number <= 8) {
                 CHECK_STATE(State::PlayingAfterGuesses);
-                QCOMPARE(label(u"wocishu")->text(), QString::number(number));
+                QCOMPARE(label(form1::wocishu)->text(), QString::number(number));
                 QCOMPARE(losing.shows, 0);
             }
         }
         CHECK_STATE(State::Lost);
-        QCOMPARE(label(u"shuzi")->text(), u"0371"_qs); // with its leading zero
-        QCOMPARE(label(u"wocishu")->text(), u"8"_qs);  // the count 9 is never shown
+        QCOMPARE(label(form1::shuzi)->text(), u"0371"_qs); // with its leading zero
+        QCOMPARE(label(form1::wocishu)->text(), u"8"_qs);  // the count 9 is never shown
         QCOMPARE(form().playFlow().tries(), 10);
     }
 
     void rightGuessAtTheNinthTryWins() {
         secrets_.deal(u"0371"_qs);
-        click(u"Command1");
+        click(form1::Command1);
         QString expected;
         for (int i = 0; i < 8; ++i) {
             guess(QString::fromLatin1(kWrongGuessesAt0371[i].guess));
             expected += QString::fromLatin1(kWrongGuessesAt0371[i].entry);
         }
-        QCOMPARE(label(u"wocishu")->text(), u"8"_qs);
+        QCOMPARE(label(form1::wocishu)->text(), u"8"_qs);
         typeDigits(u"0371"_qs);
         // Checked from the menu's shortcut this time.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
         CHECK_STATE(State::Won);
         QCOMPARE(history(), expected + u"0371 4A0B "_qs);
-        QCOMPARE(label(u"shuzi")->text(), u"0371"_qs);
+        QCOMPARE(label(form1::shuzi)->text(), u"0371"_qs);
         QCOMPARE(form().playFlow().tries(), 10);
     }
 
     void givingUpShowsTheSecretAndKeepsTheTypedDigits() {
         secrets_.deal(u"2580"_qs);
         secrets_.deal(u"6149"_qs);
-        click(u"Command1");
+        click(form1::Command1);
         guess(u"1234"_qs);
         typeDigits(u"56"_qs);
-        click(u"Command4");
+        click(form1::Command4);
         CHECK_STATE(State::GaveUp);
         QCOMPARE(boxTexts(), (QStringList{u"5"_qs, u"6"_qs, QString(), QString()}));
-        QCOMPARE(label(u"shuzi")->text(), u"2580"_qs);
+        QCOMPARE(label(form1::shuzi)->text(), u"2580"_qs);
         QCOMPARE(history(), u"1234 0A1B "_qs);
 
         // The next game, from the menu's shortcut, empties the boxes and the history.
@@ -357,30 +374,30 @@ private slots:
 
     void givingUpRightAfterANewGame() {
         secrets_.deal(u"9012"_qs);
-        click(u"Command1");
+        click(form1::Command1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         CHECK_STATE(State::GaveUp);
         QCOMPARE(boxTexts(), QStringList(4, QString()));
         QCOMPARE(history(), QString());
-        QCOMPARE(label(u"shuzi")->text(), u"9012"_qs);
+        QCOMPARE(label(form1::shuzi)->text(), u"9012"_qs);
     }
 
     void cancelEmptiesOnlyTheBoxes() {
         secrets_.deal(u"1234"_qs);
-        click(u"Command1");
+        click(form1::Command1);
         guess(u"5678"_qs);
         QCOMPARE(history(), u"5678 0A0B "_qs);
 
         typeDigits(u"9081"_qs);
-        QVERIFY(control(u"Command2")->isEnabled());
-        click(u"Command3");
+        QVERIFY(control(form1::Command2)->isEnabled());
+        click(form1::Command3);
         CHECK_STATE(State::PlayingAfterGuesses);
-        QCOMPARE(label(u"wocishu")->text(), u"1"_qs);
+        QCOMPARE(label(form1::wocishu)->text(), u"1"_qs);
         QCOMPARE(history(), u"5678 0A0B "_qs);
 
         // From the menu's shortcut while a box has the focus.
         typeDigits(u"98"_qs);
-        QCOMPARE(QApplication::focusWidget()->objectName(), u"Text4"_qs);
+        QCOMPARE(QApplication::focusWidget(), control(form1::Text4));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
         CHECK_STATE(State::PlayingAfterGuesses);
         QCOMPARE(form().playFlow().tries(), 2);
@@ -393,7 +410,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
             CHECK_STATE(State::BeforeFirstGame);
         }
-        click(u"Command1");
+        click(form1::Command1);
         typeDigits(u"567"_qs);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
@@ -405,23 +422,26 @@ private slots:
 
     void facesSwapWhenClicked_data() {
         QTest::addColumn<State>("state");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("partner");
-        QTest::newRow("idle") << State::BeforeFirstGame << u"Image1"_qs << u"Image2"_qs;
-        QTest::newRow("playing") << State::PlayingNoGuess << u"Image3"_qs << u"Image7"_qs;
-        QTest::newRow("won") << State::Won << u"Image4"_qs << u"Image8"_qs;
-        QTest::newRow("lost") << State::Lost << u"Image6"_qs << u"Image5"_qs;
-        QTest::newRow("gave up") << State::GaveUp << u"Image5"_qs << u"Image6"_qs;
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("partner");
+        QTest::newRow("idle") << State::BeforeFirstGame << int{form1::Image1} << int{form1::Image2};
+        QTest::newRow("playing") << State::PlayingNoGuess << int{form1::Image3}
+                                 << int{form1::Image7};
+        QTest::newRow("won") << State::Won << int{form1::Image4} << int{form1::Image8};
+        QTest::newRow("lost") << State::Lost << int{form1::Image6} << int{form1::Image5};
+        QTest::newRow("gave up") << State::GaveUp << int{form1::Image5} << int{form1::Image6};
     }
     void facesSwapWhenClicked() {
         QFETCH(State, state);
-        QFETCH(QString, shown);
-        QFETCH(QString, partner);
+        QFETCH(int, shown);
+        QFETCH(int, partner);
+        const auto shownFace = static_cast<form1::Control>(shown);
+        const auto partnerFace = static_cast<form1::Control>(partner);
         reach(state);
-        clickFace(shown);
-        QCOMPARE(visibleFaces(), QStringList{partner});
-        clickFace(partner);
-        QCOMPARE(visibleFaces(), QStringList{shown});
+        clickFace(shownFace);
+        QCOMPARE(visibleFaces(), QList{partnerFace});
+        clickFace(partnerFace);
+        QCOMPARE(visibleFaces(), QList{shownFace});
         CHECK_STATE(state); // the swaps changed nothing else
     }
 
@@ -429,14 +449,14 @@ private slots:
         // The second press of a double click is a double click, which the faces ignore. The
         // clicks go to the window, as the player's do, and land on whichever face shows there.
         QWindow* window = form().window()->windowHandle();
-        const auto centreOf = [&](const char16_t* face) {
+        const auto centreOf = [&](form1::Control face) {
             QWidget* image = control(face);
             return image->mapTo(form().window(), image->rect().center());
         };
-        QTest::mouseDClick(window, Qt::LeftButton, {}, centreOf(u"Image1"));
-        QCOMPARE(visibleFaces(), QStringList{u"Image2"_qs});
-        QTest::mouseDClick(window, Qt::LeftButton, {}, centreOf(u"Image2"));
-        QCOMPARE(visibleFaces(), QStringList{u"Image1"_qs});
+        QTest::mouseDClick(window, Qt::LeftButton, {}, centreOf(form1::Image1));
+        QCOMPARE(visibleFaces(), QList{form1::Image2});
+        QTest::mouseDClick(window, Qt::LeftButton, {}, centreOf(form1::Image2));
+        QCOMPARE(visibleFaces(), QList{form1::Image1});
     }
 
     void shortcutsWorkWhileAMenuIsOpen_data() {
@@ -469,8 +489,8 @@ private slots:
 
     void theHistoryNeverScrollsNorShowsABar() {
         secrets_.deal(u"0371"_qs);
-        click(u"Command1");
-        auto* history = game_->operator->()->form1().control<framework::MultiLineBox>(u"Text1");
+        click(form1::Command1);
+        auto* history = game_->operator->()->form1().control<framework::MultiLineBox>(form1::Text1);
         for (int line = 0; line < 20; ++line) {
             history->appendText(u"1234 0A0B \r\n"_qs);
         }
@@ -485,94 +505,94 @@ private slots:
     void aNewGameAlwaysShowsTheAnxiousFace() {
         secrets_.deal(u"1234"_qs);
         secrets_.deal(u"5678"_qs);
-        clickFace(u"Image1"_qs);
-        click(u"Command1");
-        QCOMPARE(visibleFaces(), QStringList{u"Image3"_qs});
-        clickFace(u"Image3"_qs);
-        QCOMPARE(visibleFaces(), QStringList{u"Image7"_qs});
-        click(u"Command4"); // giving up hides the partner too
-        QCOMPARE(visibleFaces(), QStringList{u"Image5"_qs});
-        clickFace(u"Image5"_qs);
-        click(u"Command1");
+        clickFace(form1::Image1);
+        click(form1::Command1);
+        QCOMPARE(visibleFaces(), QList{form1::Image3});
+        clickFace(form1::Image3);
+        QCOMPARE(visibleFaces(), QList{form1::Image7});
+        click(form1::Command4); // giving up hides the partner too
+        QCOMPARE(visibleFaces(), QList{form1::Image5});
+        clickFace(form1::Image5);
+        click(form1::Command1);
         CHECK_STATE(State::PlayingNoGuess);
     }
 
     void leftArrowOnTheCheckButtonGoesToTheFirstBox() {
         secrets_.deal(u"1234"_qs);
-        click(u"Command1");
+        click(form1::Command1);
         typeDigits(u"5678"_qs);
-        QCOMPARE(QApplication::focusWidget(), control(u"Command2"));
-        QTest::keyClick(control(u"Command2"), Qt::Key_Left);
-        QCOMPARE(QApplication::focusWidget(), control(u"Text2"));
+        QCOMPARE(QApplication::focusWidget(), control(form1::Command2));
+        QTest::keyClick(control(form1::Command2), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), control(form1::Text2));
         QCOMPARE(boxTexts(), (QStringList{u"5"_qs, u"6"_qs, u"7"_qs, u"8"_qs}));
-        QVERIFY(control(u"Command2")->isEnabled());
+        QVERIFY(control(form1::Command2)->isEnabled());
     }
 
     void checkingTakesTheFocusStraightToTheFirstBox() {
         // The boxes are emptied only once the focus has left the check button, which they
         // disable; the focus never passes on to the next button.
         secrets_.deal(u"1234"_qs);
-        click(u"Command1");
+        click(form1::Command1);
         typeDigits(u"5678"_qs);
-        QCOMPARE(QApplication::focusWidget(), control(u"Command2"));
+        QCOMPARE(QApplication::focusWidget(), control(form1::Command2));
         FocusPath focus;
-        QTest::keyClick(control(u"Command2"), Qt::Key_Space);
+        QTest::keyClick(control(form1::Command2), Qt::Key_Space);
         QCOMPARE(history(), u"5678 0A0B "_qs);
-        QCOMPARE(focus.path, QStringList{u"Text2"_qs});
+        QCOMPARE(focus.path, names({form1::Text2}));
 
         typeDigits(u"1234"_qs);
         focus.path.clear();
-        QTest::keyClick(control(u"Command2"), Qt::Key_Space);
+        QTest::keyClick(control(form1::Command2), Qt::Key_Space);
         CHECK_STATE(State::Won);
-        QCOMPARE(focus.path, (QStringList{u"Text2"_qs, u"Command1"_qs}));
+        QCOMPARE(focus.path, names({form1::Text2, form1::Command1}));
     }
 
     void aWholeGameByKeyboardAlone() {
         secrets_.deal(u"4321"_qs);
         secrets_.deal(u"8765"_qs);
-        QCOMPARE(QApplication::focusWidget(), control(u"Command1"));
+        QCOMPARE(QApplication::focusWidget(), control(form1::Command1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         CHECK_STATE(State::PlayingNoGuess);
 
         // Two digits, then Tab past the disabled check button to cancel, and Space on it.
         typeDigits(u"12"_qs);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), control(u"Text5"));
+        QCOMPARE(QApplication::focusWidget(), control(form1::Text5));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), control(u"Command3"));
+        QCOMPARE(QApplication::focusWidget(), control(form1::Command3));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         CHECK_STATE(State::PlayingNoGuess);
 
         // Four digits lead to the check button; Enter presses it.
         typeDigits(u"4321"_qs);
-        QCOMPARE(QApplication::focusWidget(), control(u"Command2"));
+        QCOMPARE(QApplication::focusWidget(), control(form1::Command2));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(history(), u"4321 4A0B "_qs);
         CHECK_STATE(State::Won);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_VERIFY(control(u"Text2")->hasFocus());
+        QTRY_VERIFY(control(form1::Text2)->hasFocus());
         CHECK_STATE(State::PlayingNoGuess);
         QCOMPARE(form().playFlow().answer(), u"8765"_qs);
     }
 
     void aScreenReaderReadsTheHistoryAndTheMessages() {
         secrets_.deal(u"0371"_qs);
-        click(u"Command1");
+        click(form1::Command1);
         guess(u"5682"_qs);
         guess(u"0456"_qs);
-        QCOMPARE(spoken(control(u"Text1"), QAccessible::Value), u"5682 0A0B 0456 1A0B "_qs);
-        QCOMPARE(spoken(control(u"niyicaile"), QAccessible::Name), u"你已猜了"_qs);
-        QCOMPARE(spoken(control(u"wocishu"), QAccessible::Name), u"2"_qs);
-        QVERIFY(!accessibleState(control(u"wocishu")).invisible);
-        QVERIFY(accessibleState(control(u"biehuixin")).invisible);
+        QCOMPARE(spoken(control(form1::Text1), QAccessible::Value), u"5682 0A0B 0456 1A0B "_qs);
+        QCOMPARE(spoken(control(form1::niyicaile), QAccessible::Name), u"你已猜了"_qs);
+        QCOMPARE(spoken(control(form1::wocishu), QAccessible::Name), u"2"_qs);
+        QVERIFY(!accessibleState(control(form1::wocishu)).invisible);
+        QVERIFY(accessibleState(control(form1::biehuixin)).invisible);
 
-        click(u"Command4");
-        QCOMPARE(spoken(control(u"biehuixin"), QAccessible::Name), u"别灰心！"_qs);
-        QCOMPARE(spoken(control(u"daanshi"), QAccessible::Name), u"答案是："_qs);
-        QCOMPARE(spoken(control(u"shuzi"), QAccessible::Name), u"0371"_qs);
-        QVERIFY(!accessibleState(control(u"shuzi")).invisible);
-        QVERIFY(accessibleState(control(u"wocishu")).invisible);
+        click(form1::Command4);
+        QCOMPARE(spoken(control(form1::biehuixin), QAccessible::Name), u"别灰心！"_qs);
+        QCOMPARE(spoken(control(form1::daanshi), QAccessible::Name), u"答案是："_qs);
+        QCOMPARE(spoken(control(form1::shuzi), QAccessible::Name), u"0371"_qs);
+        QVERIFY(!accessibleState(control(form1::shuzi)).invisible);
+        QVERIFY(accessibleState(control(form1::wocishu)).invisible);
     }
 
     // After a check the player hears the new entry and the message area, after the answer
@@ -608,7 +628,7 @@ private slots:
         QFETCH(bool, giveUp);
         QFETCH(QStringList, heard);
         secrets_.deal(secret);
-        click(u"Command1");
+        click(form1::Command1);
         Announcements announcements;
         for (const QString& digits : guesses) {
             typeDigits(digits);
@@ -630,49 +650,50 @@ private slots:
     void typingAndNewGamesAnnounceNothing() {
         secrets_.deal(u"1234"_qs);
         Announcements announcements;
-        click(u"Command1");
+        click(form1::Command1);
         typeDigits(u"567"_qs);
-        click(u"Command3"); // cancel
+        click(form1::Command3); // cancel
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         secrets_.deal(u"5678"_qs);
-        click(u"Command1");
+        click(form1::Command1);
         QCOMPARE(announcements.texts(), QStringList{u"别灰心！ 答案是： 1234"_qs});
     }
 
 private:
     windows::Form1& form() { return (*game_)->form1(); }
-    QWidget* control(QStringView name) {
+    QWidget* control(form1::Control name) {
         QWidget* widget = form().control(name);
         if (widget == nullptr) {
-            qFatal("no control %s", qPrintable(name.toString()));
+            qFatal("no control %s", nameOf(name).data());
         }
         return widget;
     }
-    QLabel* label(QStringView name) { return qobject_cast<QLabel*>(control(name)); }
-    framework::LineBox* box(QStringView name) {
+    QLabel* label(form1::Control name) { return qobject_cast<QLabel*>(control(name)); }
+    framework::LineBox* box(form1::Control name) {
         return qobject_cast<framework::LineBox*>(control(name));
     }
-    QString history() { return qobject_cast<framework::MultiLineBox*>(control(u"Text1"))->text(); }
+    QString history() {
+        return qobject_cast<framework::MultiLineBox*>(control(form1::Text1))->text();
+    }
     QStringList boxTexts() {
         QStringList texts;
-        for (const QString& name : kBoxes) {
+        for (const form1::Control name : kBoxes) {
             texts.append(box(name)->text());
         }
         return texts;
     }
-    QStringList visibleFaces() {
-        QStringList shown;
-        for (int n = 1; n <= 8; ++n) {
-            const QString name = QStringLiteral("Image%1").arg(n);
-            if (control(name)->isVisible()) {
-                shown.append(name);
+    QList<form1::Control> visibleFaces() {
+        QList<form1::Control> shown;
+        for (const form1::Control face : kFaces) {
+            if (control(face)->isVisible()) {
+                shown.append(face);
             }
         }
         return shown;
     }
 
-    void click(QStringView button) { QTest::mouseClick(control(button), Qt::LeftButton); }
-    void clickFace(const QString& face) { QTest::mouseClick(control(face), Qt::LeftButton); }
+    void click(form1::Control button) { QTest::mouseClick(control(button), Qt::LeftButton); }
+    void clickFace(form1::Control face) { QTest::mouseClick(control(face), Qt::LeftButton); }
 
     // Types the digits as the player does: each into whatever box has the focus.
     void typeDigits(const QString& digits) {
@@ -682,8 +703,8 @@ private:
     }
     void guess(const QString& digits) {
         typeDigits(digits);
-        QVERIFY(control(u"Command2")->isEnabled());
-        click(u"Command2");
+        QVERIFY(control(form1::Command2)->isEnabled());
+        click(form1::Command2);
     }
 
     void reach(State state) {
@@ -692,25 +713,25 @@ private:
         case State::BeforeFirstGame:
             return;
         case State::PlayingNoGuess:
-            click(u"Command1");
+            click(form1::Command1);
             return;
         case State::PlayingAfterGuesses:
-            click(u"Command1");
+            click(form1::Command1);
             guess(u"5678"_qs);
             return;
         case State::Won:
-            click(u"Command1");
+            click(form1::Command1);
             guess(u"1234"_qs);
             return;
         case State::Lost:
-            click(u"Command1");
+            click(form1::Command1);
             for (int i = 0; i < 9; ++i) {
                 guess(u"5678"_qs);
             }
             return;
         case State::GaveUp:
-            click(u"Command1");
-            click(u"Command4");
+            click(form1::Command1);
+            click(form1::Command4);
             return;
         }
     }
@@ -725,7 +746,7 @@ private:
         const char* in = where.constData();
 
         bool allFilled = true;
-        for (const QString& name : kBoxes) {
+        for (const form1::Control name : kBoxes) {
             framework::LineBox* digitBox = box(name);
             allFilled = allFilled && digitBox->text().size() == 1 && digitBox->text()[0].isDigit();
             QVERIFY2(digitBox->isLocked() == row->boxesLocked, in);
@@ -735,14 +756,14 @@ private:
             }
         }
         const struct {
-            const char16_t* button;
-            const char16_t* item;
+            form1::Control button;
+            form1::MenuItem item;
             bool enabled;
         } commands[] = {
-            {u"Command1", u"newg", row->newGame},
-            {u"Command2", u"ok", row->playing && allFilled},
-            {u"Command3", u"no", row->playing},
-            {u"Command4", u"key", row->playing},
+            {form1::Command1, form1::newg, row->newGame},
+            {form1::Command2, form1::ok, row->playing && allFilled},
+            {form1::Command3, form1::no, row->playing},
+            {form1::Command4, form1::key, row->playing},
         };
         for (const auto& command : commands) {
             QVERIFY2(control(command.button)->isEnabled() == command.enabled, in);
@@ -752,19 +773,20 @@ private:
         if (row->historyEmpty) {
             QVERIFY2(history().isEmpty(), in);
         }
-        for (const QString& name : kMessageArea) {
+        for (const form1::Control name : kMessageArea) {
             QVERIFY2(control(name)->isVisible() == (name == row->messageArea), in);
         }
-        for (const QString& name : kMessageLabels) {
+        for (const form1::Control name : kMessageLabels) {
             QVERIFY2(control(name)->isVisible() == row->messages.contains(name),
-                     qPrintable(name + u' ' + QString::fromLatin1(in)));
+                     qPrintable(QString::fromLatin1(nameOf(name).data()) + u' ' +
+                                QString::fromLatin1(in)));
         }
-        if (row->messages.contains(u"wocishu"_qs)) {
-            QCOMPARE(label(u"wocishu")->text(), QString::number(form().playFlow().tries() - 1));
+        if (row->messages.contains(form1::wocishu)) {
+            QCOMPARE(label(form1::wocishu)->text(), QString::number(form().playFlow().tries() - 1));
         }
         if (row->secretColour != 0) {
-            QCOMPARE(label(u"shuzi")->text(), form().playFlow().answer());
-            for (const QString& name : {u"shuzi"_qs, u"daanshi"_qs}) {
+            QCOMPARE(label(form1::shuzi)->text(), form().playFlow().answer());
+            for (const form1::Control name : {form1::shuzi, form1::daanshi}) {
                 if (row->messages.contains(name)) {
                     QVERIFY2(label(name)->palette().color(QPalette::WindowText) ==
                                  colour(row->secretColour),
@@ -772,7 +794,7 @@ private:
                 }
             }
         }
-        QVERIFY2(visibleFaces() == QStringList{row->face}, in);
+        QVERIFY2(visibleFaces() == QList{row->face}, in);
         QVERIFY2(QApplication::focusWidget() == control(row->focus), in);
     }
 

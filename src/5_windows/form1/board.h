@@ -1,0 +1,12 @@
+#pragma once
+
+#include "form.h"
+#include "form1_ids.h"
+
+namespace quorndel::windows {
+
+// The main window as its controllers (the play flow, the digit boxes, the music) see it: a form
+// whose controls and menu items are named by the ids of its table.
+using Board = framework::FormOf<layout::form1::Control, layout::form1::MenuItem>;
+
+} // namespace quorndel::windows
