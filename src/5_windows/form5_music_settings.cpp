@@ -17,10 +17,8 @@
 namespace quorndel::windows {
 namespace {
 
-constexpr int kSlots = 10;
-constexpr int kListPositions = 10; // the list shows at most one entry per slot
-
-using store::SettingsStore;
+constexpr int kSlots = store::MusicList::kSlots;
+constexpr int kListPositions = kSlots; // the list shows at most one entry per slot
 
 // Why a dropped file was not taken, naming it.
 QString refusalOf(media::TuneImport outcome, const QString& file) {
@@ -42,7 +40,8 @@ QString refusalOf(media::TuneImport outcome, const QString& file) {
 
 } // namespace
 
-Form5::Form5(GameWindows& game) : FormOf(game.manager(), layout::form5Layout()), game_(game) {}
+Form5::Form5(GameWindows& game)
+    : FormOf(game.manager(), layout::form5Layout()), game_(game), list_(game.store()) {}
 
 void Form5::connectHandlers() {
     on(Control::Combo1, &framework::ComboBox::gotFocus, [this] { Combo1_GotFocus(); });
@@ -60,16 +59,6 @@ framework::ComboBox* Form5::combo() const {
     return control<framework::ComboBox>(Control::Combo1);
 }
 
-void Form5::readSlot(int slot) {
-    SettingsStore::readStoreValue(game_.store().slotPath(slot),
-                                  musicNames_[static_cast<std::size_t>(slot)]);
-}
-
-void Form5::readChoice() {
-    SettingsStore::readStoreValue(game_.store().boomPath(), boomText_);
-    boomIndex_ = SettingsStore::chosenMusicNumber(boomText_);
-}
-
 void Form5::setMusicChecked(int slot, bool checked) {
     // The main window's music menu has items 0..10; a slot beyond them has no item to mark.
     if (slot < 1 || slot > kSlots || !game_.form1().isLoaded()) {
@@ -79,25 +68,23 @@ void Form5::setMusicChecked(int slot, bool checked) {
 }
 
 void Form5::Form_Activate() {
-    SettingsStore::writeStoreValue(game_.store().toodPath(), QStringLiteral("k"));
+    list_.writeFrontFlag(store::MusicList::FrontFlag::KeepInFront);
 }
 
 void Form5::Form_Deactivate() {
-    SettingsStore::readStoreValue(game_.store().toodPath(), toodText_);
-    if (toodText_ == QLatin1String("k")) {
+    if (list_.readKeepInFront()) {
         windows().reshow(*this);
     }
 }
 
 void Form5::Form_Unload() {
-    SettingsStore::writeStoreValue(game_.store().toodPath(), QString());
+    list_.writeFrontFlag(store::MusicList::FrontFlag::None);
 }
 
 void Form5::Combo1_GotFocus() {
     combo()->clearList();
     for (int slot = 1; slot <= kSlots; ++slot) {
-        readSlot(slot);
-        const QString& name = musicNames_[static_cast<std::size_t>(slot)];
+        const QString& name = list_.readName(slot);
         if (!name.isEmpty()) {
             combo()->addToList(name);
         }
@@ -127,8 +114,7 @@ void Form5::Combo1_Change() {
     bool allUsed = true;
     bool allFree = true;
     for (int slot = 1; slot <= kSlots; ++slot) {
-        readSlot(slot);
-        const bool used = !musicNames_[static_cast<std::size_t>(slot)].isEmpty();
+        const bool used = !list_.readName(slot).isEmpty();
         allUsed = allUsed && used;
         allFree = allFree && !used;
     }
@@ -142,12 +128,9 @@ void Form5::Combo1_Change() {
 void Form5::Command1_Click() {
     setCommandEnabled(Control::Command1, false);
     for (int slot = 1; slot <= kSlots; ++slot) {
-        readSlot(slot);
-        QString& name = musicNames_[static_cast<std::size_t>(slot)];
-        if (name.isEmpty()) {
+        if (list_.readName(slot).isEmpty()) {
             // As typed: not trimmed, not looked for in the Music folder, no extension added.
-            name = combo()->text();
-            SettingsStore::writeStoreValue(game_.store().slotPath(slot), name);
+            list_.writeName(slot, combo()->text());
             break;
         }
     }
@@ -161,15 +144,13 @@ void Form5::Command2_Click() {
     // Find: list position p - 1 stands for slot p, as the slots are packed.
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (slot - 1 < combo()->listCount() && combo()->listEntry(slot - 1) == text) {
-            readChoice();
-            if (boomIndex_ == slot) {
+            if (list_.readChoice() == slot) {
                 // The chosen tune goes: it stops. The main window still means to play music, and
                 // its loop finds nothing open.
                 game_.media().close();
                 setMusicChecked(slot, false);
             }
-            musicNames_[static_cast<std::size_t>(slot)].clear();
-            SettingsStore::writeStoreValue(game_.store().slotPath(slot), QString());
+            list_.writeName(slot, QString());
             break;
         }
     }
@@ -177,17 +158,15 @@ void Form5::Command2_Click() {
     // Rebuild the list from the slots, emptying them, and note the chosen tune's name.
     combo()->clearList();
     for (int slot = 1; slot <= kSlots; ++slot) {
-        readSlot(slot);
-        readChoice();
-        const QString& name = musicNames_[static_cast<std::size_t>(slot)];
-        if (slot == boomIndex_) {
+        const QString name = list_.readName(slot);
+        if (slot == list_.readChoice()) {
             chosenName_ = name;
             setMusicChecked(slot, false);
         }
         if (!name.isEmpty()) {
             combo()->addToList(name);
         }
-        SettingsStore::writeStoreValue(game_.store().slotPath(slot), QString());
+        list_.writeName(slot, QString());
     }
 
     // Write the list back into slots 1.., one position past its end included: when the chosen
@@ -200,16 +179,15 @@ void Form5::Command2_Click() {
         }
         const QString entry = combo()->listEntry(position);
         if (entry == chosenName_) {
-            boomText_ = QStringLiteral(" %1").arg(slot);
-            SettingsStore::writeStoreValue(game_.store().boomPath(), boomText_);
+            list_.writeChoice(slot);
             setMusicChecked(slot, true);
         }
-        SettingsStore::writeStoreValue(game_.store().slotPath(slot), entry);
+        list_.writeName(slot, entry);
     }
 }
 
 void Form5::Command3_Click() {
-    SettingsStore::writeStoreValue(game_.store().toodPath(), QStringLiteral("m"));
+    list_.writeFrontFlag(store::MusicList::FrontFlag::NoteInFront);
     windows().open(game_.form6());
 }
 

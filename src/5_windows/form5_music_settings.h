@@ -2,11 +2,10 @@
 
 #include "form.h"
 #include "form5_ids.h"
+#include "music_list.h"
 
 #include <QString>
 #include <QStringList>
-#include <array>
-#include <cstdint>
 
 namespace quorndel::framework {
 class ComboBox;
@@ -49,18 +48,13 @@ protected:
 
 private:
     framework::ComboBox* combo() const;
-    void readSlot(int slot);
-    void readChoice();
     void setMusicChecked(int slot, bool checked);
 
     GameWindows& game_;
 
     // Kept for the whole run: unloading the window leaves them as they are.
-    std::array<QString, 11> musicNames_; // slots 1..10; index 0 is never used
-    QString boomText_;
-    std::int16_t boomIndex_ = 0;
+    store::MusicList list_;
     QString chosenName_; // the chosen tune's name, as the last delete found it
-    QString toodText_;
 };
 
 } // namespace quorndel::windows

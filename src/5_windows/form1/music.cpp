@@ -13,7 +13,7 @@ using Control = Board::Control;
 using MenuItem = Board::MenuItem;
 namespace {
 
-constexpr int kSlots = 10;
+constexpr int kSlots = store::MusicList::kSlots;
 
 // "STOPPED" in the first seven characters of the mode reply, in any letter case.
 bool readsStopped(const QString& reply) {
@@ -23,7 +23,7 @@ bool readsStopped(const QString& reply) {
 } // namespace
 
 Music::Music(Board& board, store::SettingsStore& store, media::MediaDevice& device)
-    : board_(board), store_(store), device_(device) {}
+    : board_(board), store_(store), device_(device), list_(store) {}
 
 void Music::connectHandlers() {
     board_.onMenuArrayClick(MenuItem::mymusic, [this](int index) { mymusic_Click(index); });
@@ -53,28 +53,25 @@ void Music::closeMusic() {
 }
 
 void Music::restoreMusic() {
-    store::SettingsStore::readStoreValue(store_.boomPath(), boomText_);
-    boomIndex_ = store::SettingsStore::chosenMusicNumber(boomText_);
-    if (boomIndex_ == 0) {
+    const std::int16_t chosen = list_.readChoice();
+    if (chosen == 0) {
         return;
     }
     for (int slot = 1; slot <= kSlots; ++slot) {
-        store::SettingsStore::readStoreValue(store_.slotPath(slot),
-                                             musicNames_[static_cast<std::size_t>(slot)]);
+        list_.readName(slot);
     }
-    if (boomIndex_ < 0 || boomIndex_ > kSlots) {
+    if (chosen < 0 || chosen > kSlots) {
         // No such menu item: an error like a missing file, answered by the store reset.
         throw store::StoreReadError("the chosen music is no slot of the music menu");
     }
-    board_.menuItem(MenuItem::mymusic, boomIndex_)->setChecked(true);
+    board_.menuItem(MenuItem::mymusic, chosen)->setChecked(true);
     setMusicOn(true);
-    openMusic(musicNames_[static_cast<std::size_t>(boomIndex_)]);
+    openMusic(list_.name(chosen));
 }
 
 void Music::refreshMusicMenu() {
     for (int slot = 1; slot <= kSlots; ++slot) {
-        QString& name = musicNames_[static_cast<std::size_t>(slot)];
-        store::SettingsStore::readStoreValue(store_.slotPath(slot), name);
+        const QString& name = list_.readName(slot);
         QAction* item = board_.menuItem(MenuItem::mymusic, slot);
         // A name is a file name, not a caption: no "&" of it becomes an access key.
         item->setText(QString(name).replace(u'&', QLatin1String("&&")));
@@ -87,8 +84,7 @@ void Music::mymusic_Click(int index) {
         QAction* item = board_.menuItem(MenuItem::mymusic, slot);
         if (slot == index) {
             item->setChecked(true);
-            boomText_ = QStringLiteral(" %1").arg(index);
-            store::SettingsStore::writeStoreValue(store_.boomPath(), boomText_);
+            list_.writeChoice(index);
             closeMusic();
             setMusicOn(true);
             openMusic(item->text().replace(QLatin1String("&&"), QLatin1String("&")));

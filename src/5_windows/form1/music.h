@@ -1,19 +1,12 @@
 #pragma once
 
 #include "board.h"
+#include "music_list.h"
 
 #include <QString>
-#include <array>
-#include <cstdint>
 
-namespace quorndel::framework {
-class Form;
-}
 namespace quorndel::media {
 class MediaDevice;
-}
-namespace quorndel::store {
-class SettingsStore;
 }
 
 namespace quorndel::windows {
@@ -54,9 +47,7 @@ private:
 
     // Kept for the whole run: unloading the window leaves them as they are.
     bool musicOn_ = false;
-    std::array<QString, 11> musicNames_; // slots 1..10; index 0 is never used
-    QString boomText_;
-    std::int16_t boomIndex_ = 0;
+    store::MusicList list_;
 };
 
 } // namespace quorndel::windows

@@ -1,0 +1,66 @@
+#include "music_list.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace quorndel::store {
+
+std::size_t MusicList::slotIndex(int slot) {
+    if (slot < 1 || slot > kSlots) {
+        throw std::out_of_range("no music slot " + std::to_string(slot));
+    }
+    return static_cast<std::size_t>(slot);
+}
+
+const QString& MusicList::readName(int slot) {
+    QString& name = names_[slotIndex(slot)];
+    SettingsStore::readStoreValue(store_->slotPath(slot), name);
+    return name;
+}
+
+const QString& MusicList::name(int slot) const {
+    return names_[slotIndex(slot)];
+}
+
+void MusicList::writeName(int slot, const QString& name) {
+    names_[slotIndex(slot)] = name;
+    SettingsStore::writeStoreValue(store_->slotPath(slot), name);
+}
+
+void MusicList::forgetName(int slot) {
+    names_[slotIndex(slot)].clear();
+}
+
+std::int16_t MusicList::readChoice() {
+    SettingsStore::readStoreValue(store_->boomPath(), choiceText_);
+    choice_ = SettingsStore::chosenMusicNumber(choiceText_);
+    return choice_;
+}
+
+void MusicList::writeChoice(int slot) {
+    choiceText_ = QStringLiteral(" %1").arg(slot);
+    SettingsStore::writeStoreValue(store_->boomPath(), choiceText_);
+    choice_ = static_cast<std::int16_t>(slot);
+}
+
+bool MusicList::readKeepInFront() {
+    SettingsStore::readStoreValue(store_->toodPath(), frontFlag_);
+    return frontFlag_ == QLatin1String("k");
+}
+
+void MusicList::writeFrontFlag(FrontFlag flag) const {
+    QString text;
+    switch (flag) {
+    case FrontFlag::None:
+        break;
+    case FrontFlag::KeepInFront:
+        text = QStringLiteral("k");
+        break;
+    case FrontFlag::NoteInFront:
+        text = QStringLiteral("m");
+        break;
+    }
+    SettingsStore::writeStoreValue(store_->toodPath(), text);
+}
+
+} // namespace quorndel::store
