@@ -29,16 +29,12 @@ QImage onScreen(QWidget* widget, QRect area) {
 
 } // namespace
 
-class SecondaryLookTest : public QObject {
+class SecondaryLookTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    SecondaryLookTest() : ProgramTest(Start::BeforeEachTest) {}
 
 private slots:
-    void init() {
-        program_ = std::make_unique<testing::TestProgram>();
-        program_->start();
-    }
-    void cleanup() { program_.reset(); }
-
     void backgroundPicturesAreDrawnUnscaledFromTheTopLeftCorner() {
         app::Program& program = **program_;
         for (int number : {2, 3, 4, 5, 6, 9}) {
@@ -96,8 +92,6 @@ private:
             ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
             .save(QDir(QString::fromLocal8Bit(folder)).filePath(form.name() + u".png"_qs));
     }
-
-    std::unique_ptr<testing::TestProgram> program_;
 };
 
 QTEST_MAIN(SecondaryLookTest)

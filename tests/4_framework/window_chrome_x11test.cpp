@@ -14,16 +14,12 @@
 
 using namespace quorndel;
 
-class WindowChromeTest : public QObject {
+class WindowChromeTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    WindowChromeTest() : ProgramTest(Start::BeforeEachTest) {}
 
 private slots:
-    void init() {
-        program_ = std::make_unique<testing::TestProgram>();
-        program_->start();
-    }
-    void cleanup() { program_.reset(); }
-
     // What the game asks of the window manager (the Motif hints every X window manager reads) and
     // what the window manager then allows (_NET_WM_ALLOWED_ACTIONS).
     void secondaryWindowsHaveACaptionAndACloseBoxOnly() {
@@ -64,8 +60,6 @@ private slots:
         }
     }
 
-private:
-    std::unique_ptr<testing::TestProgram> program_;
 };
 
 QTEST_MAIN(WindowChromeTest)

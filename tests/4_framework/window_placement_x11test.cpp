@@ -47,16 +47,12 @@ bool clientAreaShowsOnScreen(framework::Form& form) {
 
 } // namespace
 
-class WindowPlacementTest : public QObject {
+class WindowPlacementTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    WindowPlacementTest() : ProgramTest(Start::BeforeEachTest) {}
 
 private slots:
-    void init() {
-        program_ = std::make_unique<testing::TestProgram>();
-        program_->start();
-    }
-    void cleanup() { program_.reset(); }
-
     void windowsOpenedOneAfterAnotherArePlacedForTheirRealOuterSize() {
         app::Program& program = **program_;
         QVERIFY(trigger(form1::gametext)); // the first secondary window: the rules
@@ -131,8 +127,6 @@ private:
             .arg(form.window()->isActiveWindow() ? u"active"_qs : u"not active"_qs)
             .toUtf8();
     }
-
-    std::unique_ptr<testing::TestProgram> program_;
 };
 
 QTEST_MAIN(WindowPlacementTest)

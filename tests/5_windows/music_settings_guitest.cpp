@@ -38,13 +38,12 @@ namespace form1 = quorndel::layout::form1;
 namespace form5 = quorndel::layout::form5;
 namespace form6 = quorndel::layout::form6;
 
-class MusicSettingsTest : public QObject {
+class MusicSettingsTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    MusicSettingsTest() : ProgramTest(Start::ByTheTest) {}
 
 private slots:
-    void init() { game_ = std::make_unique<testing::TestProgram>(); }
-    void cleanup() { game_.reset(); }
-
     void deleting_data() {
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QString>("boom");
@@ -81,10 +80,10 @@ private slots:
         QFETCH(int, checkedAfter);
         QFETCH(bool, closed);
         setSlots(stored);
-        game_->folder.setBytes(u"Boom.ini"_qs, storeRecord(boom));
+        program_->folder.setBytes(u"Boom.ini"_qs, storeRecord(boom));
         openSettings();
-        QCOMPARE(game_->media.isOpen(), playing);
-        game_->media.clearCommands();
+        QCOMPARE(program_->media.isOpen(), playing);
+        program_->media.clearCommands();
 
         type(deleted);
         QVERIFY(!settings().control(form5::Command1)->isEnabled());
@@ -92,16 +91,16 @@ private slots:
         QTest::mouseClick(settings().control(form5::Command2), Qt::LeftButton);
 
         checkSlots(slotsAfter);
-        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), storeRecord(boomAfter));
+        QCOMPARE(program_->folder.bytes(u"Boom.ini"_qs), storeRecord(boomAfter));
         QCOMPARE(checkedItems(), checkedAfter == 0 ? QList<int>() : QList<int>{checkedAfter});
-        QCOMPARE(game_->media.commands().contains(media::closeCommand()), closed);
-        QCOMPARE(game_->media.isOpen(), playing && !closed);
+        QCOMPARE(program_->media.commands().contains(media::closeCommand()), closed);
+        QCOMPARE(program_->media.isOpen(), playing && !closed);
         QVERIFY(!settings().control(form5::Command2)->isEnabled());
         QCOMPARE(combo()->text(), deleted); // the delete leaves the text alone
 
         // The menu's captions follow at the main window's next activation.
         QTest::mouseClick(settings().control(form5::Command4), Qt::LeftButton);
-        QTRY_COMPARE(game_->operator->()->manager().activeForm(), &main());
+        QTRY_COMPARE(program_->operator->()->manager().activeForm(), &main());
         for (int n = 1; n <= 10; ++n) {
             QAction* item = main().menuItem(form1::mymusic, n);
             QCOMPARE(item->isVisible(), n <= slotsAfter.size());
@@ -111,18 +110,18 @@ private slots:
 
     void aTextThatMatchesNoEntryOnlyRepacksTheSlots() {
         setSlots({u"a"_qs, QString(), u"c"_qs}); // packed no longer, as if edited by hand
-        game_->folder.setBytes(u"Boom.ini"_qs, storeRecord(u"0"_qs));
+        program_->folder.setBytes(u"Boom.ini"_qs, storeRecord(u"0"_qs));
         openSettings();
         combo()->setText(u"z"_qs);
         settings().Command2_Click();
         checkSlots({u"a"_qs, u"c"_qs});
         // With no tune chosen, the free slot past the end becomes the choice.
-        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), storeRecord(u" 3"_qs));
+        QCOMPARE(program_->folder.bytes(u"Boom.ini"_qs), storeRecord(u" 3"_qs));
     }
 
     void theNextTuneAddedAfterDeletingTheChosenOneIsTheChosenOne() {
         setSlots({u"a"_qs, u"b"_qs});
-        game_->folder.setBytes(u"Boom.ini"_qs, storeRecord(u" 2"_qs));
+        program_->folder.setBytes(u"Boom.ini"_qs, storeRecord(u" 2"_qs));
         openSettings();
         type(u"b"_qs);
         QTest::mouseClick(settings().control(form5::Command2), Qt::LeftButton);
@@ -130,7 +129,7 @@ private slots:
         QTest::mouseClick(settings().control(form5::Command1), Qt::LeftButton);
         checkSlots({u"a"_qs, u"新曲"_qs});
         QTest::mouseClick(settings().control(form5::Command4), Qt::LeftButton);
-        QTRY_COMPARE(game_->operator->()->manager().activeForm(), &main());
+        QTRY_COMPARE(program_->operator->()->manager().activeForm(), &main());
         QAction* added = main().menuItem(form1::mymusic, 2);
         QVERIFY(added->isVisible() && added->isChecked());
         QCOMPARE(added->text(), u"新曲"_qs);
@@ -149,7 +148,7 @@ private slots:
         type(u"  春天, 的歌 "_qs); // kept with its blanks and comma
         QTest::mouseClick(settings().control(form5::Command1), Qt::LeftButton);
         checkSlots({u"Spring"_qs, u"spring"_qs, u"  春天, 的歌 "_qs});
-        QCOMPARE(game_->folder.bytes(u"Data3.ini"_qs), storeRecord(u"  春天, 的歌 "_qs));
+        QCOMPARE(program_->folder.bytes(u"Data3.ini"_qs), storeRecord(u"  春天, 的歌 "_qs));
     }
 
     void tenNamesStoredLeaveAddingDisabled() {
@@ -196,11 +195,11 @@ private slots:
     void theNoteTakesTheFrontAndHandsItBack() {
         QFETCH(bool, byItsButton);
         openSettings();
-        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"k"_qs));
+        QCOMPARE(program_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"k"_qs));
         QTest::mouseClick(settings().control(form5::Command3), Qt::LeftButton);
         QVERIFY(note().isLoaded());
         QTRY_COMPARE(activeForm(), &note());
-        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"m"_qs));
+        QCOMPARE(program_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"m"_qs));
         QVERIFY(settings().isLoaded()); // behind the note
 
         // With the note open, the main window cannot keep the front: the note comes back.
@@ -214,7 +213,7 @@ private slots:
         }
         QVERIFY(!note().isLoaded());
         QTRY_COMPARE(activeForm(), &settings());
-        QTRY_COMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"k"_qs));
+        QTRY_COMPARE(program_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"k"_qs));
 
         // The settings window now stays in front of the main window.
         main().window()->activateWindow();
@@ -222,7 +221,7 @@ private slots:
 
         QTest::mouseClick(settings().control(form5::Command4), Qt::LeftButton);
         QVERIFY(!settings().isLoaded());
-        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
+        QCOMPARE(program_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
     }
 
     void closingTheMainWindowWithTheNoteOpenLeavesNoWindow() {
@@ -231,24 +230,24 @@ private slots:
         QTRY_COMPARE(activeForm(), &note());
         main().window()->close();
         for (int n = 1; n <= 9; ++n) {
-            QVERIFY2(!game_->operator->()->form(n).isLoaded(), qPrintable(QString::number(n)));
+            QVERIFY2(!program_->operator->()->form(n).isLoaded(), qPrintable(QString::number(n)));
         }
-        QTRY_VERIFY(game_->ended);
+        QTRY_VERIFY(program_->ended);
     }
 
     void aSlotFileRemovedWhileOpenIsRepairedByTheHandlerThatReadsIt() {
         setSlots({u"a"_qs});
         openSettings();
-        game_->folder.remove(u"Data6.ini"_qs);
+        program_->folder.remove(u"Data6.ini"_qs);
         QTest::keyClick(combo(), 'x'); // the change handler reads every slot
-        QVERIFY(game_->operator->()->form9().isLoaded());
+        QVERIFY(program_->operator->()->form9().isLoaded());
         for (int n = 1; n <= 8; ++n) {
-            QVERIFY(!game_->operator->()->form(n).isLoaded());
+            QVERIFY(!program_->operator->()->form(n).isLoaded());
         }
-        QCOMPARE(game_->folder.bytes(u"Data6.ini"_qs), storeRecord(QString()));
-        QCOMPARE(game_->folder.bytes(u"Data1.ini"_qs), storeRecord(QString()));
+        QCOMPARE(program_->folder.bytes(u"Data6.ini"_qs), storeRecord(QString()));
+        QCOMPARE(program_->folder.bytes(u"Data1.ini"_qs), storeRecord(QString()));
         // Unloading the settings window on the way wrote the empty flag.
-        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
+        QCOMPARE(program_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
     }
 
     // MIDI files dropped from a file manager onto the window, as the toolkit delivers the drop:
@@ -301,23 +300,23 @@ private slots:
         }
         if (!alreadyInMusic.isEmpty()) {
             const QString name = QFileInfo(dropped.first()).completeBaseName();
-            writeFile(game_->folder.music(name + u".mid"_qs),
+            writeFile(program_->folder.music(name + u".mid"_qs),
                       alreadyInMusic == u"same"_qs ? bytesOf[name] : QByteArray("other bytes"));
         }
-        const QStringList before = QDir(game_->folder.music(QString())).entryList(QDir::Files);
+        const QStringList before = QDir(program_->folder.music(QString())).entryList(QDir::Files);
 
         QVERIFY(drop(settings().window(), urls));
 
         QTRY_COMPARE(combo()->text(), text);
-        QTRY_COMPARE(game_->toldPlayer.size(), refused.isEmpty() ? 0 : 1);
+        QTRY_COMPARE(program_->toldPlayer.size(), refused.isEmpty() ? 0 : 1);
         for (const QString& file : refused) {
-            QVERIFY2(game_->toldPlayer.first().contains(u"“"_qs + file + u"”"_qs),
-                     qPrintable(game_->toldPlayer.first()));
+            QVERIFY2(program_->toldPlayer.first().contains(u"“"_qs + file + u"”"_qs),
+                     qPrintable(program_->toldPlayer.first()));
         }
         for (const QString& name : copied) {
-            QCOMPARE(readFile(game_->folder.music(name + u".mid"_qs)), bytesOf[name]);
+            QCOMPARE(readFile(program_->folder.music(name + u".mid"_qs)), bytesOf[name]);
         }
-        QStringList after = QDir(game_->folder.music(QString())).entryList(QDir::Files);
+        QStringList after = QDir(program_->folder.music(QString())).entryList(QDir::Files);
         for (const QString& name : copied) {
             after.removeOne(name + u".mid"_qs);
         }
@@ -326,7 +325,7 @@ private slots:
         } else {
             QCOMPARE(after.size(), before.size() - (copied.isEmpty() ? 0 : 1));
             if (alreadyInMusic == u"other"_qs) {
-                QCOMPARE(readFile(game_->folder.music(
+                QCOMPARE(readFile(program_->folder.music(
                              QFileInfo(dropped.first()).completeBaseName() + u".mid"_qs)),
                          QByteArray("other bytes")); // the player's file is never overwritten
             }
@@ -348,19 +347,19 @@ private slots:
         QVERIFY(drop(combo()->lineEdit(),
                      {QUrl::fromLocalFile(source.filePath(u"夏天.midi"_qs))})); // over the box
         QTRY_COMPARE(combo()->text(), u"夏天"_qs);
-        QVERIFY(game_->toldPlayer.isEmpty());
+        QVERIFY(program_->toldPlayer.isEmpty());
         QTest::mouseClick(settings().control(form5::Command1), Qt::LeftButton); // 添加
-        QCOMPARE(game_->folder.bytes(u"Data1.ini"_qs), storeRecord(u"夏天"_qs));
+        QCOMPARE(program_->folder.bytes(u"Data1.ini"_qs), storeRecord(u"夏天"_qs));
         QTest::mouseClick(settings().control(form5::Command4), Qt::LeftButton);
         QTRY_VERIFY(main().menuItem(form1::mymusic, 1)->isVisible());
         main().menuItem(form1::mymusic, 1)->trigger();
-        QCOMPARE(game_->media.commands().filter(u"OPEN"_qs).last(),
-                 media::openCommand(game_->folder.path(), u"夏天"_qs));
-        QVERIFY(game_->media.isOpen()); // the recording device opens what the real one plays
+        QCOMPARE(program_->media.commands().filter(u"OPEN"_qs).last(),
+                 media::openCommand(program_->folder.path(), u"夏天"_qs));
+        QVERIFY(program_->media.isOpen()); // the recording device opens what the real one plays
     }
 
     void aDropOnTheMainWindowOpensTheMusicSettingsWithTheName() {
-        game_->start();
+        program_->start();
         QTemporaryDir source;
         writeDropped(source.filePath(u"冬天.mid"_qs));
         QVERIFY(drop(main().window(), {QUrl::fromLocalFile(source.filePath(u"冬天.mid"_qs))}));
@@ -376,7 +375,7 @@ private slots:
         openSettings();
         type(u"x"_qs);
         settings().control(form5::Command1)->setFocus(Qt::MouseFocusReason);
-        game_->folder.remove(u"Data5.ini"_qs);
+        program_->folder.remove(u"Data5.ini"_qs);
         QTest::mouseClick(settings().control(form5::Command1), Qt::LeftButton);
         checkRepairedAlone();
     }
@@ -386,14 +385,14 @@ private slots:
         setSlots({u"a"_qs, u"b"_qs, u"c"_qs});
         openSettings();
         type(u"b"_qs);
-        game_->folder.remove(u"Data2.ini"_qs);
-        QVERIFY(QDir().mkdir(game_->folder.store(u"Data2.ini"_qs))); // after the list was read
+        program_->folder.remove(u"Data2.ini"_qs);
+        QVERIFY(QDir().mkdir(program_->folder.store(u"Data2.ini"_qs))); // after the list was read
         QTest::mouseClick(settings().control(form5::Command2), Qt::LeftButton);
         checkRepairedAlone();
     }
 
 private:
-    app::Program& program() { return **game_; }
+    app::Program& program() { return **program_; }
 
     static void writeFile(const QString& path, const QByteArray& bytes) {
         QFile file(path);
@@ -438,9 +437,9 @@ private:
             QVERIFY2(!program().form(n).isLoaded(), qPrintable(QString::number(n)));
         }
         checkSlots({});
-        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), storeRecord(u"0"_qs));
-        QVERIFY(game_->unusableStoreReports.isEmpty());
-        QVERIFY(!game_->ended);
+        QCOMPARE(program_->folder.bytes(u"Boom.ini"_qs), storeRecord(u"0"_qs));
+        QVERIFY(program_->unusableStoreReports.isEmpty());
+        QVERIFY(!program_->ended);
     }
     windows::Form1& main() { return program().form1(); }
     windows::Form5& settings() { return program().form5(); }
@@ -450,22 +449,22 @@ private:
 
     void setSlots(const QStringList& names) {
         for (int n = 1; n <= 10; ++n) {
-            game_->folder.setBytes(QStringLiteral("Data%1.ini").arg(n),
-                                   storeRecord(n <= names.size() ? names[n - 1] : QString()));
+            program_->folder.setBytes(QStringLiteral("Data%1.ini").arg(n),
+                                      storeRecord(n <= names.size() ? names[n - 1] : QString()));
         }
     }
     void checkSlots(const QStringList& names) {
         for (int n = 1; n <= 10; ++n) {
             const QString file = QStringLiteral("Data%1.ini").arg(n);
-            QVERIFY2(game_->folder.bytes(file) ==
+            QVERIFY2(program_->folder.bytes(file) ==
                          storeRecord(n <= names.size() ? names[n - 1] : QString()),
                      qPrintable(file + u": "_qs +
-                                QString::fromLatin1(game_->folder.bytes(file).toHex(' '))));
+                                QString::fromLatin1(program_->folder.bytes(file).toHex(' '))));
         }
     }
     QList<int> checkedItems() { return testing::checkedMusicItems(main()); }
     void openSettings() {
-        game_->start();
+        program_->start();
         main().menuItem(form1::sheding)->trigger();
         QVERIFY(settings().isLoaded());
         QTRY_COMPARE(activeForm(), &settings());
@@ -482,8 +481,6 @@ private:
         }
         QCOMPARE(combo()->text(), text);
     }
-
-    std::unique_ptr<testing::TestProgram> game_;
 };
 
 QTEST_MAIN(MusicSettingsTest)

@@ -52,26 +52,25 @@ QStringList repairedFiles() {
 
 } // namespace
 
-class StoreResetTest : public QObject {
+class StoreResetTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    StoreResetTest() : ProgramTest(Start::ByTheTest) {}
 
 private slots:
-    void init() { game_ = std::make_unique<testing::TestProgram>(); }
-    void cleanup() { game_.reset(); }
-
     void aMissingChoiceAtStartShowsTheErrorWindowAloneWithTheSettingsRepaired() {
-        game_->folder.remove(u"Boom.ini"_qs);
-        const QByteArray tood = game_->folder.bytes(u"Tood.ini"_qs);
-        game_->start();
+        program_->folder.remove(u"Boom.ini"_qs);
+        const QByteArray tood = program_->folder.bytes(u"Tood.ini"_qs);
+        program_->start();
         checkErrorWindowAlone();
         checkRepaired();
-        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), tood); // the repair leaves it alone
+        QCOMPARE(program_->folder.bytes(u"Tood.ini"_qs), tood); // the repair leaves it alone
     }
 
     void restartShowsTheMainWindowWithNoMusicChosen() {
-        game_->folder.remove(u"Data7.ini"_qs);
-        game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
-        game_->start();
+        program_->folder.remove(u"Data7.ini"_qs);
+        program_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
+        program_->start();
         checkErrorWindowAlone();
         QTest::mouseClick(program().form9().control(form9::Command1), Qt::LeftButton);
         QVERIFY(program().form1().isLoaded());
@@ -93,12 +92,12 @@ private slots:
                                [](const QAction* item) { return item->isVisible(); }),
                  1);
         QVERIFY(!program().form1().music().musicOn());
-        QVERIFY(!game_->ended);
+        QVERIFY(!program_->ended);
     }
 
     void spaceRightAfterTheErrorWindowOpensRestarts() {
-        game_->folder.remove(u"Boom.ini"_qs);
-        game_->start();
+        program_->folder.remove(u"Boom.ini"_qs);
+        program_->start();
         QCOMPARE(QApplication::focusWidget(), program().form9().control(form9::Command1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(program().form1().isLoaded());
@@ -106,17 +105,17 @@ private slots:
     }
 
     void closeEndsTheProgram() {
-        game_->folder.remove(u"Boom.ini"_qs);
-        game_->start();
+        program_->folder.remove(u"Boom.ini"_qs);
+        program_->start();
         QTest::mouseClick(program().form9().control(form9::Command2), Qt::LeftButton);
         QVERIFY(!program().form9().isLoaded());
-        QTRY_VERIFY(game_->ended);
+        QTRY_VERIFY(program_->ended);
     }
 
     void aRestartThatFailsAgainKeepsTheErrorWindow() {
-        game_->folder.remove(u"Boom.ini"_qs);
-        game_->start();
-        game_->folder.remove(u"Boom.ini"_qs); // broken again before the restart
+        program_->folder.remove(u"Boom.ini"_qs);
+        program_->start();
+        program_->folder.remove(u"Boom.ini"_qs); // broken again before the restart
         QTest::mouseClick(program().form9().control(form9::Command1), Qt::LeftButton);
         checkErrorWindowAlone();
         checkRepaired();
@@ -125,7 +124,7 @@ private slots:
         bool endChecked = false;
         QTimer::singleShot(0, [&endChecked] { endChecked = true; });
         QTRY_VERIFY(endChecked);
-        QVERIFY(!game_->ended);
+        QVERIFY(!program_->ended);
         // And the next restart, with the repaired settings, goes through.
         QTest::mouseClick(program().form9().control(form9::Command1), Qt::LeftButton);
         QVERIFY(program().form1().isLoaded());
@@ -139,16 +138,16 @@ private slots:
     }
     void aChoiceOutOfRangeAtStartIsRepaired() {
         QFETCH(QByteArray, boom);
-        game_->folder.setBytes(u"Boom.ini"_qs, boom);
-        game_->start();
+        program_->folder.setBytes(u"Boom.ini"_qs, boom);
+        program_->start();
         checkErrorWindowAlone();
         checkRepaired();
-        QVERIFY(game_->media.commands().filter(u"OPEN"_qs).isEmpty());
+        QVERIFY(program_->media.commands().filter(u"OPEN"_qs).isEmpty());
     }
 
     void missingSlotsWithNoMusicChosenAreRepairedAtTheFirstActivation() {
-        game_->folder.setBytes(u"Boom.ini"_qs, "\"0\"\r\n");
-        game_->folder.remove(u"Data4.ini"_qs);
+        program_->folder.setBytes(u"Boom.ini"_qs, "\"0\"\r\n");
+        program_->folder.remove(u"Data4.ini"_qs);
         program().start(); // loading reads no slot while no music is chosen...
         QVERIFY(program().form1().isLoaded());
         // ...the first activation reads them all.
@@ -158,10 +157,10 @@ private slots:
     }
 
     void aDeletedSlotFileRepairsAtTheNextActivation() {
-        game_->start();
+        program_->start();
         program().form1().menuItem(form1::guanyu)->trigger(); // the About window takes the front
         QVERIFY(program().form4().isLoaded());
-        game_->folder.remove(u"Data2.ini"_qs);
+        program_->folder.remove(u"Data2.ini"_qs);
         program().form1().window()->activateWindow();
         QTRY_VERIFY(program().form9().isLoaded());
         checkErrorWindowAlone();
@@ -169,52 +168,54 @@ private slots:
     }
 
     void aTextWithoutANumberMeansNoMusic() {
-        game_->folder.setBytes(u"Boom.ini"_qs, "\"abc\"\r\n");
-        game_->start();
+        program_->folder.setBytes(u"Boom.ini"_qs, "\"abc\"\r\n");
+        program_->start();
         QVERIFY(program().form1().isLoaded());
         QVERIFY(!program().form9().isLoaded());
         QVERIFY(!program().form1().music().musicOn());
     }
 
     void aSavedChoicePlaysAtStart() {
-        game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
-        game_->start();
+        program_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
+        program_->start();
         QVERIFY(program().form1().menuItem(form1::mymusic, 2)->isChecked());
         QVERIFY(program().form1().music().musicOn());
-        QCOMPARE(game_->media.commands().first(),
-                 media::openCommand(game_->folder.path(), u"欢乐颂"_qs));
+        QCOMPARE(program_->media.commands().first(),
+                 media::openCommand(program_->folder.path(), u"欢乐颂"_qs));
         // The next tick finds the piece stopped and plays it.
-        QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
+        QTRY_VERIFY(program_->media.commands().contains(media::playCommand()));
     }
 
     void aStoreFolderThatIsMissingEndsWithAMessageNamingIt() {
-        QVERIFY(QDir(game_->folder.path() + u"/Store"_qs).removeRecursively());
+        QVERIFY(QDir(program_->folder.path() + u"/Store"_qs).removeRecursively());
         QVERIFY(!program().start());
-        QCOMPARE(game_->unusableStoreReports, QStringList{game_->folder.path() + u"/Store"_qs});
-        QVERIFY(game_->ended);
+        QCOMPARE(program_->unusableStoreReports,
+                 QStringList{program_->folder.path() + u"/Store"_qs});
+        QVERIFY(program_->ended);
         for (int n = 1; n <= 9; ++n) {
             QVERIFY(!program().form(n).isLoaded());
         }
-        QVERIFY(app::unusableStoreMessage(game_->folder.path() + u"/Store"_qs)
-                    .contains(QDir::toNativeSeparators(game_->folder.path() + u"/Store"_qs)));
+        QVERIFY(app::unusableStoreMessage(program_->folder.path() + u"/Store"_qs)
+                    .contains(QDir::toNativeSeparators(program_->folder.path() + u"/Store"_qs)));
     }
 
     void aStoreFolderLostWhileRunningIsReportedOnce() {
-        game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
-        game_->start();
+        program_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
+        program_->start();
         program().form1().menuItem(form1::sheding)->trigger(); // its unload writes Tood.ini too
         QVERIFY(program().form5().isLoaded());
         // A plain file where the folder was: nothing in it can be read or written any more.
-        QVERIFY(QDir(game_->folder.path() + u"/Store"_qs).removeRecursively());
-        QFile standIn(game_->folder.path() + u"/Store"_qs);
+        QVERIFY(QDir(program_->folder.path() + u"/Store"_qs).removeRecursively());
+        QFile standIn(program_->folder.path() + u"/Store"_qs);
         QVERIFY(standIn.open(QIODevice::WriteOnly));
         standIn.close();
         QTest::mouseClick(program().form1().control(form1::Command7),
                           Qt::LeftButton); // reads Boom.ini
-        QCOMPARE(game_->unusableStoreReports, QStringList{game_->folder.path() + u"/Store"_qs});
-        QVERIFY(game_->ended);
-        QCOMPARE(game_->exitStatus, 1);
-        QVERIFY(!game_->media.isOpen());
+        QCOMPARE(program_->unusableStoreReports,
+                 QStringList{program_->folder.path() + u"/Store"_qs});
+        QVERIFY(program_->ended);
+        QCOMPARE(program_->exitStatus, 1);
+        QVERIFY(!program_->media.isOpen());
         for (int n = 1; n <= 9; ++n) {
             QVERIFY2(!program().form(n).isLoaded(), qPrintable(QString::number(n)));
         }
@@ -228,10 +229,10 @@ private slots:
     }
     void aFolderInASlotFilesPlace() {
         QFETCH(bool, holdsAFile);
-        game_->folder.setBytes(u"Boom.ini"_qs, "\" 1\"\r\n");
-        game_->folder.remove(u"Data5.ini"_qs);
-        QVERIFY(QDir().mkdir(game_->folder.store(u"Data5.ini"_qs)));
-        const QString kept = game_->folder.store(u"Data5.ini/kept.txt"_qs);
+        program_->folder.setBytes(u"Boom.ini"_qs, "\" 1\"\r\n");
+        program_->folder.remove(u"Data5.ini"_qs);
+        QVERIFY(QDir().mkdir(program_->folder.store(u"Data5.ini"_qs)));
+        const QString kept = program_->folder.store(u"Data5.ini/kept.txt"_qs);
         if (holdsAFile) {
             QFile file(kept);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -239,16 +240,17 @@ private slots:
         const bool started = program().start();
         if (holdsAFile) {
             QVERIFY(!started); // the program must not wait for events: no window is left
-            QCOMPARE(game_->unusableStoreReports, QStringList{game_->folder.path() + u"/Store"_qs});
-            QVERIFY(game_->ended);
-            QCOMPARE(game_->exitStatus, 1);
+            QCOMPARE(program_->unusableStoreReports,
+                     QStringList{program_->folder.path() + u"/Store"_qs});
+            QVERIFY(program_->ended);
+            QCOMPARE(program_->exitStatus, 1);
             for (int n = 1; n <= 9; ++n) {
                 QVERIFY2(!program().form(n).isLoaded(), qPrintable(QString::number(n)));
             }
             QVERIFY(QFile::exists(kept)); // the player's file stays
         } else {
             QVERIFY(started);
-            QVERIFY(game_->unusableStoreReports.isEmpty());
+            QVERIFY(program_->unusableStoreReports.isEmpty());
             QVERIFY(program().form9().isLoaded());
             QVERIFY(QTest::qWaitForWindowActive(program().form9().window()));
             checkErrorWindowAlone();
@@ -257,7 +259,7 @@ private slots:
     }
 
 private:
-    app::Program& program() { return **game_; }
+    app::Program& program() { return **program_; }
 
     void checkErrorWindowAlone() {
         QVERIFY(program().form9().isLoaded());
@@ -265,18 +267,16 @@ private:
         for (int n = 1; n <= 8; ++n) {
             QVERIFY2(!program().form(n).isLoaded(), qPrintable(QString::number(n)));
         }
-        QVERIFY(!game_->media.isOpen());
+        QVERIFY(!program_->media.isOpen());
     }
 
     void checkRepaired() {
         for (const QString& file : repairedFiles()) {
-            QVERIFY2(game_->folder.bytes(file) == defaultBytes(file),
+            QVERIFY2(program_->folder.bytes(file) == defaultBytes(file),
                      qPrintable(file + u": "_qs +
-                                QString::fromLatin1(game_->folder.bytes(file).toHex(' '))));
+                                QString::fromLatin1(program_->folder.bytes(file).toHex(' '))));
         }
     }
-
-    std::unique_ptr<testing::TestProgram> game_;
 };
 
 QTEST_MAIN(StoreResetTest)

@@ -103,4 +103,15 @@ void TestProgram::start() {
     }
 }
 
+void ProgramTest::init() {
+    program_ = std::make_unique<TestProgram>();
+    if (start_ == Start::BeforeEachTest) {
+        program_->start();
+    }
+}
+
+void ProgramTest::cleanup() {
+    program_.reset();
+}
+
 } // namespace quorndel::testing

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -94,6 +95,26 @@ public:
 
 private:
     std::unique_ptr<app::Program> program_;
+};
+
+// A QtTest class whose test functions each get a whole game program of their own: made before
+// each test function and gone after it. Started there too, unless the test function starts it
+// itself, once it has prepared the program folder.
+class ProgramTest : public QObject {
+    Q_OBJECT
+public:
+    enum class Start : bool { BeforeEachTest, ByTheTest };
+    explicit ProgramTest(Start start) : start_(start) {}
+
+protected:
+    std::unique_ptr<TestProgram> program_;
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    Start start_;
 };
 
 } // namespace quorndel::testing

@@ -20,127 +20,126 @@ using namespace quorndel;
 
 namespace form1 = quorndel::layout::form1;
 
-class MusicTest : public QObject {
+class MusicTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    MusicTest() : ProgramTest(Start::ByTheTest) {}
 
 private slots:
-    void init() { game_ = std::make_unique<testing::TestProgram>(); }
-    void cleanup() { game_.reset(); }
-
     void choosingATuneSavesItChecksItAloneAndPlaysItFromTheStart() {
-        game_->start();
+        program_->start();
         chooseFromMenu(2);
-        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), QByteArray::fromHex("2220 32 220D0A"));
+        QCOMPARE(program_->folder.bytes(u"Boom.ini"_qs), QByteArray::fromHex("2220 32 220D0A"));
         QCOMPARE(checkedItems(), QList<int>{2});
-        QCOMPARE(game_->media.commands().mid(0, 2),
+        QCOMPARE(program_->media.commands().mid(0, 2),
                  (QStringList{media::closeCommand(),
-                              media::openCommand(game_->folder.path(), u"欢乐颂"_qs)}));
-        QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
+                              media::openCommand(program_->folder.path(), u"欢乐颂"_qs)}));
+        QTRY_VERIFY(program_->media.commands().contains(media::playCommand()));
 
         // Another choice stops the first tune, and only the new item keeps the check mark.
-        game_->media.clearCommands();
+        program_->media.clearCommands();
         chooseFromMenu(3);
-        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), QByteArray::fromHex("2220 33 220D0A"));
+        QCOMPARE(program_->folder.bytes(u"Boom.ini"_qs), QByteArray::fromHex("2220 33 220D0A"));
         QCOMPARE(checkedItems(), QList<int>{3});
         QVERIFY(main().music().musicOn());
         // The new tune starts at the very next tick of the loop.
         QList<QStringList> sentByTick;
         QObject::connect(main().timer(form1::Timer1), &QTimer::timeout, main().window(),
-                         [&] { sentByTick.append(game_->media.commands()); });
+                         [&] { sentByTick.append(program_->media.commands()); });
         QTRY_VERIFY(!sentByTick.isEmpty());
         QCOMPARE(sentByTick.first(),
                  (QStringList{media::closeCommand(),
-                              media::openCommand(game_->folder.path(), u"小星星"_qs),
+                              media::openCommand(program_->folder.path(), u"小星星"_qs),
                               media::statusCommand(), media::playCommand()}));
     }
 
     void aStartWithNoTuneChosenChecksNoItem() {
-        game_->folder.setBytes(u"Boom.ini"_qs, "\"0\"\r\n");
-        game_->start();
+        program_->folder.setBytes(u"Boom.ini"_qs, "\"0\"\r\n");
+        program_->start();
         QTRY_VERIFY(main().menuItem(form1::mymusic, 1)->isVisible()); // the menu is built
         QCOMPARE(checkedItems(), QList<int>{});
         QVERIFY(!main().music().musicOn());
     }
 
     void theHeaderItemChangesNothing() {
-        game_->folder.setBytes(u"Boom.ini"_qs, "\" 1\"\r\n");
-        game_->start();
-        game_->media.clearCommands();
-        const QByteArray before = game_->folder.bytes(u"Boom.ini"_qs);
+        program_->folder.setBytes(u"Boom.ini"_qs, "\" 1\"\r\n");
+        program_->start();
+        program_->media.clearCommands();
+        const QByteArray before = program_->folder.bytes(u"Boom.ini"_qs);
         main().menuItem(form1::mymusic, 0)->trigger();
-        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), before);
+        QCOMPARE(program_->folder.bytes(u"Boom.ini"_qs), before);
         QCOMPARE(checkedItems(), QList<int>{1});
         QVERIFY(!main().menuItem(form1::mymusic, 0)->isChecked());
-        QVERIFY(game_->media.commands().filter(u"OPEN"_qs).isEmpty());
-        QVERIFY(!game_->media.commands().contains(media::closeCommand()));
+        QVERIFY(program_->media.commands().filter(u"OPEN"_qs).isEmpty());
+        QVERIFY(!program_->media.commands().contains(media::closeCommand()));
     }
 
     void aTuneWhoseFileIsMissingCanBeChosenAndStaysSilent() {
-        game_->start();
-        game_->media.setOpenSucceeds(false); // as for a name with no file in Music
+        program_->start();
+        program_->media.setOpenSucceeds(false); // as for a name with no file in Music
         chooseFromMenu(1);
         QCOMPARE(checkedItems(), QList<int>{1});
-        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), QByteArray("\" 1\"\r\n"));
+        QCOMPARE(program_->folder.bytes(u"Boom.ini"_qs), QByteArray("\" 1\"\r\n"));
         QVERIFY(main().music().musicOn());
         // The loop asks, finds nothing open, and plays nothing.
-        QTRY_VERIFY(game_->media.commands().contains(media::statusCommand()));
-        QVERIFY(!game_->media.commands().contains(media::playCommand()));
+        QTRY_VERIFY(program_->media.commands().contains(media::statusCommand()));
+        QVERIFY(!program_->media.commands().contains(media::playCommand()));
     }
 
     void muteStopsTheMusicAndKeepsTheChoice() {
-        game_->folder.setBytes(u"Boom.ini"_qs, "\" 3\"\r\n");
-        game_->start();
-        QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
+        program_->folder.setBytes(u"Boom.ini"_qs, "\" 3\"\r\n");
+        program_->start();
+        QTRY_VERIFY(program_->media.commands().contains(media::playCommand()));
         QTest::mouseClick(main().control(form1::Command8), Qt::LeftButton);
         QVERIFY(!main().music().musicOn());
-        QVERIFY(!game_->media.isOpen());
-        QCOMPARE(game_->media.commands().last(), media::closeCommand());
-        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), QByteArray("\" 3\"\r\n"));
+        QVERIFY(!program_->media.isOpen());
+        QCOMPARE(program_->media.commands().last(), media::closeCommand());
+        QCOMPARE(program_->folder.bytes(u"Boom.ini"_qs), QByteArray("\" 3\"\r\n"));
         QCOMPARE(checkedItems(), QList<int>{3});
         // The loop no longer even asks: its timer sleeps.
         QVERIFY(!main().timer(form1::Timer1)->isActive());
-        game_->media.clearCommands();
+        program_->media.clearCommands();
         // With the timer stopped no tick comes; what the click left queued runs now and sends
         // nothing either.
         QCoreApplication::processEvents();
-        QCOMPARE(game_->media.commands(), QStringList());
+        QCOMPARE(program_->media.commands(), QStringList());
 
         // Music on reopens the saved choice, which starts from its beginning at the next tick.
         QTest::mouseClick(main().control(form1::Command7), Qt::LeftButton);
         QVERIFY(main().timer(form1::Timer1)->isActive());
-        QCOMPARE(game_->media.commands().first(),
-                 media::openCommand(game_->folder.path(), u"小星星"_qs));
-        QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
+        QCOMPARE(program_->media.commands().first(),
+                 media::openCommand(program_->folder.path(), u"小星星"_qs));
+        QTRY_VERIFY(program_->media.commands().contains(media::playCommand()));
     }
 
     void musicOnWithNoTuneChosenReadsNoSlot() {
-        game_->start();
-        game_->folder.remove(u"Data5.ini"_qs); // would be a store error if it were read
+        program_->start();
+        program_->folder.remove(u"Data5.ini"_qs); // would be a store error if it were read
         QTest::mouseClick(main().control(form1::Command7), Qt::LeftButton);
         QVERIFY(main().isLoaded());
-        QVERIFY(!game_->operator->()->form9().isLoaded());
+        QVERIFY(!program_->operator->()->form9().isLoaded());
         QVERIFY(!main().music().musicOn());
-        QVERIFY(game_->media.commands().filter(u"OPEN"_qs).isEmpty());
+        QVERIFY(program_->media.commands().filter(u"OPEN"_qs).isEmpty());
         QVERIFY(!main().timer(form1::Timer1)->isActive()); // a game without music sleeps
     }
 
     void theLoopPlaysOnlyWhatHasStopped_data() {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<bool>("plays");
-        QTest::newRow("stopped") << u"stopped"_qs << true;
-        QTest::newRow("in capitals") << u"STOPPED"_qs << true;
-        QTest::newRow("playing") << u"playing"_qs << false;
-        QTest::newRow("still loading") << u"not ready"_qs << false;
+        QTest::newRow("stopped") << media::stoppedMode() << true;
+        QTest::newRow("in capitals") << media::stoppedMode().toUpper() << true;
+        QTest::newRow("playing") << media::playingMode() << false;
+        QTest::newRow("still loading") << media::notReadyMode() << false;
     }
     void theLoopPlaysOnlyWhatHasStopped() {
         QFETCH(QString, reply);
         QFETCH(bool, plays);
-        game_->media.setStatusReply(reply);
-        game_->folder.setBytes(u"Boom.ini"_qs, "\" 1\"\r\n");
-        game_->start();
-        const int queriesBefore = game_->media.commands().count(media::statusCommand());
-        QTRY_VERIFY(game_->media.commands().count(media::statusCommand()) >= queriesBefore + 2);
-        QCOMPARE(game_->media.commands().contains(media::playCommand()), plays);
+        program_->media.setStatusReply(reply);
+        program_->folder.setBytes(u"Boom.ini"_qs, "\" 1\"\r\n");
+        program_->start();
+        const int queriesBefore = program_->media.commands().count(media::statusCommand());
+        QTRY_VERIFY(program_->media.commands().count(media::statusCommand()) >= queriesBefore + 2);
+        QCOMPARE(program_->media.commands().contains(media::playCommand()), plays);
     }
 
     void quittingEndsAtOnceAndWritesNothing_data() {
@@ -150,52 +149,52 @@ private slots:
     }
     void quittingEndsAtOnceAndWritesNothing() {
         QFETCH(bool, fromTheMenu);
-        game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
-        game_->start();
+        program_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
+        program_->start();
         main().menuItem(form1::sheding)->trigger(); // its unload would write Tood.ini
-        QTRY_COMPARE(game_->folder.bytes(u"Tood.ini"_qs), QByteArray("\"k\"\r\n"));
+        QTRY_COMPARE(program_->folder.bytes(u"Tood.ini"_qs), QByteArray("\"k\"\r\n"));
         const QMap<QString, QByteArray> before = storeBytes();
         if (fromTheMenu) {
             main().menuItem(form1::quit)->trigger();
         } else {
             QTest::mouseClick(main().control(form1::Command6), Qt::LeftButton);
         }
-        QVERIFY(game_->ended);
-        QCOMPARE(game_->media.commands().last(), media::closeCommand());
+        QVERIFY(program_->ended);
+        QCOMPARE(program_->media.commands().last(), media::closeCommand());
         QVERIFY(!main().music().musicOn());
         QCOMPARE(storeBytes(), before);
     }
 
     void closingTheMainWindowStopsTheMusicAndClosesTheOthers() {
-        game_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
-        game_->start();
+        program_->folder.setBytes(u"Boom.ini"_qs, "\" 2\"\r\n");
+        program_->start();
         main().menuItem(form1::guanyu)->trigger();
         main().menuItem(form1::sheding)->trigger();
         main().window()->close();
-        QVERIFY(!game_->media.isOpen());
+        QVERIFY(!program_->media.isOpen());
         QVERIFY(!main().music().musicOn());
         for (int n = 1; n <= 9; ++n) {
-            QVERIFY(!game_->operator->()->form(n).isLoaded());
+            QVERIFY(!program_->operator->()->form(n).isLoaded());
         }
-        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), QByteArray("\"\"\r\n"));
-        QTRY_VERIFY(game_->ended);
+        QCOMPARE(program_->folder.bytes(u"Tood.ini"_qs), QByteArray("\"\"\r\n"));
+        QTRY_VERIFY(program_->ended);
     }
 
     void aHiddenItemKeepsItsCheckMarkUntilItsSlotIsFilled() {
         // As left by deleting the chosen tune: the choice is the free slot past the list.
-        game_->folder.setBytes(u"Boom.ini"_qs, "\" 4\"\r\n");
-        game_->start();
+        program_->folder.setBytes(u"Boom.ini"_qs, "\" 4\"\r\n");
+        program_->start();
         QAction* fourth = main().menuItem(form1::mymusic, 4);
         QVERIFY(fourth->isChecked());
         QVERIFY(!fourth->isVisible());
-        game_->folder.setBytes(u"Data4.ini"_qs, "\"new\"\r\n");
+        program_->folder.setBytes(u"Data4.ini"_qs, "\"new\"\r\n");
         main().Form_Activate();
         QVERIFY(fourth->isVisible() && fourth->isChecked());
         QCOMPARE(fourth->text(), u"new"_qs);
     }
 
 private:
-    windows::Form1& main() { return (*game_)->form1(); }
+    windows::Form1& main() { return (*program_)->form1(); }
 
     void chooseFromMenu(int slot) {
         QAction* item = main().menuItem(form1::mymusic, slot);
@@ -206,13 +205,11 @@ private:
     QMap<QString, QByteArray> storeBytes() {
         QMap<QString, QByteArray> files;
         for (const QString& name :
-             QDir(game_->folder.path() + u"/Store"_qs).entryList(QDir::Files)) {
-            files.insert(name, game_->folder.bytes(name));
+             QDir(program_->folder.path() + u"/Store"_qs).entryList(QDir::Files)) {
+            files.insert(name, program_->folder.bytes(name));
         }
         return files;
     }
-
-    std::unique_ptr<testing::TestProgram> game_;
 };
 
 QTEST_MAIN(MusicTest)
