@@ -3,14 +3,15 @@
 
     /usr/bin/python3 play_through_accessibility.py [--lose] PATH/TO/quorndel
 
-The game runs on an X server of this test's own (Xvfb) with a D-Bus session bus of its own, from
-which the AT-SPI accessibility bus is started on demand. Every control is found in the AT-SPI tree
-by its role and accessible name, every key is a real key press sent to the X server (xdotool), and
-everything the board answers is read back through AT-SPI: the texts of the digit boxes and of the
-record board, which control has the focus, which messages show. The guesses come from a solver
-that keeps every code consistent with the answers so far and picks the one with the smallest worst
-case; it wins in at most seven guesses, but a lost game read correctly through the accessibility
-interface passes as well.
+The game runs from a program folder of this test's own (the program with copies of the Store and
+Music folders beside it), on an X server of this test's own (Xvfb) with a D-Bus session bus of its
+own, from which the AT-SPI accessibility bus is started on demand. Every control is found in the
+AT-SPI tree by its role and accessible name, every key is a real key press sent to the X server
+(xdotool), and everything the board answers is read back through AT-SPI: the texts of the digit
+boxes and of the record board, which control has the focus, which messages show. The guesses come
+from a solver that keeps every code consistent with the answers so far and picks the one with the
+smallest worst case; it wins in at most seven guesses, but a lost game read correctly through the
+accessibility interface passes as well.
 
 With --lose the player throws the game instead: every guess is one that the answers so far have
 already ruled out, so the ninth wrong guess ends the game and the loss is read.
@@ -27,8 +28,8 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 from game_session import (  # noqa: E402 - after the line above
-    BUTTONS, DIGIT_BOXES, HISTORY, MENU_BAR, Announcements, Desktop, Failure, missing_tools,
-    not_yet, run_test, say, start_game, wait_until, walk)
+    BUTTONS, DIGIT_BOXES, HISTORY, MENU_BAR, Announcements, Desktop, Failure, lay_out_program,
+    missing_tools, not_yet, run_test, say, start_game, wait_until, walk)
 
 WIN_MESSAGES = ["你真聪明！", "答案就是："]
 LOSS_MESSAGES = ["Game Over", "答案是："]
@@ -339,7 +340,7 @@ class Player:
 
 def run(game_binary, throw_the_game, desktop):
     desktop.start()
-    game = start_game(desktop, [game_binary])
+    game = start_game(desktop, [lay_out_program(game_binary, desktop.folder)])
     say("found by role and name: buttons " + " ".join(BUTTONS) + "; boxes "
         + " ".join(DIGIT_BOXES) + " " + HISTORY)
     player = Player(game, throw_the_game)
