@@ -1,7 +1,6 @@
 #include "fluidsynth_library.h"
 
-#include "shared_library.h"
-
+#include <QLibrary>
 #include <optional>
 
 namespace quorndel::media {
@@ -9,36 +8,25 @@ namespace quorndel::media {
 const FluidSynthLibrary* fluidSynthLibrary() {
     static const std::optional<FluidSynthLibrary> library =
         []() -> std::optional<FluidSynthLibrary> {
-        SharedLibrary so(QUORNDEL_FLUIDSYNTH_SONAME);
+        QLibrary so(QStringLiteral(QUORNDEL_FLUIDSYNTH_SONAME));
+        // Bound at once and kept to itself: a library that misses a symbol fails here, not later
+        // in the audio thread, and its names do not stand in for anyone else's. Never unloaded,
+        // not even by Qt's own clean-up as the program exits: the functions found in it are
+        // used until the very end of the run.
+        so.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
+        if (!so.load()) {
+            return std::nullopt;
+        }
         FluidSynthLibrary f{};
-        const bool found =
-            so.find("fluid_set_log_function", f.fluid_set_log_function) &&
-            so.find("new_fluid_settings", f.new_fluid_settings) &&
-            so.find("delete_fluid_settings", f.delete_fluid_settings) &&
-            so.find("fluid_settings_setint", f.fluid_settings_setint) &&
-            so.find("fluid_settings_setnum", f.fluid_settings_setnum) &&
-            so.find("fluid_settings_setstr", f.fluid_settings_setstr) &&
-            so.find("new_fluid_synth", f.new_fluid_synth) &&
-            so.find("delete_fluid_synth", f.delete_fluid_synth) &&
-            so.find("fluid_synth_sfload", f.fluid_synth_sfload) &&
-            so.find("fluid_synth_process", f.fluid_synth_process) &&
-            so.find("fluid_synth_system_reset", f.fluid_synth_system_reset) &&
-            so.find("fluid_synth_count_midi_channels", f.fluid_synth_count_midi_channels) &&
-            so.find("fluid_synth_cc", f.fluid_synth_cc) &&
-            so.find("fluid_synth_all_notes_off", f.fluid_synth_all_notes_off) &&
-            so.find("new_fluid_player", f.new_fluid_player) &&
-            so.find("delete_fluid_player", f.delete_fluid_player) &&
-            so.find("fluid_player_add_mem", f.fluid_player_add_mem) &&
-            so.find("fluid_player_play", f.fluid_player_play) &&
-            so.find("fluid_player_get_status", f.fluid_player_get_status) &&
-            so.find("fluid_player_get_total_ticks", f.fluid_player_get_total_ticks) &&
-            so.find("fluid_player_set_tick_callback", f.fluid_player_set_tick_callback) &&
-            so.find("new_fluid_audio_driver2", f.new_fluid_audio_driver2) &&
-            so.find("delete_fluid_audio_driver", f.delete_fluid_audio_driver);
+        bool found = true;
+#define QUORNDEL_FLUIDSYNTH_FIND(name)                                                             \
+    f.name = reinterpret_cast<decltype(f.name)>(so.resolve(#name));                                \
+    found = found && f.name != nullptr;
+        QUORNDEL_FLUIDSYNTH_FUNCTIONS(QUORNDEL_FLUIDSYNTH_FIND)
+#undef QUORNDEL_FLUIDSYNTH_FIND
         if (!found) {
             return std::nullopt;
         }
-        so.keep();
         return f;
     }();
     return library ? &*library : nullptr;

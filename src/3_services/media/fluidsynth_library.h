@@ -7,33 +7,45 @@
 
 #include <fluidsynth.h>
 
+// The functions of libfluidsynth the music device calls, each named once. The table below and
+// its lookup in the loaded library are both written out from this one list, so a function is
+// always looked up under its own name, and kept under that name with the type the library's
+// header declares for it: a name and a function can never be crossed. (One a line: the
+// formatter would run them together.)
+// clang-format off
+#define QUORNDEL_FLUIDSYNTH_FUNCTIONS(function)                                                    \
+    function(fluid_set_log_function)                                                               \
+    function(new_fluid_settings)                                                                   \
+    function(delete_fluid_settings)                                                                \
+    function(fluid_settings_setint)                                                                \
+    function(fluid_settings_setnum)                                                                \
+    function(fluid_settings_setstr)                                                                \
+    function(new_fluid_synth)                                                                      \
+    function(delete_fluid_synth)                                                                   \
+    function(fluid_synth_sfload)                                                                   \
+    function(fluid_synth_process)                                                                  \
+    function(fluid_synth_system_reset)                                                             \
+    function(fluid_synth_count_midi_channels)                                                      \
+    function(fluid_synth_cc)                                                                       \
+    function(fluid_synth_all_notes_off)                                                            \
+    function(new_fluid_player)                                                                     \
+    function(delete_fluid_player)                                                                  \
+    function(fluid_player_add_mem)                                                                 \
+    function(fluid_player_play)                                                                    \
+    function(fluid_player_get_status)                                                              \
+    function(fluid_player_get_total_ticks)                                                         \
+    function(fluid_player_set_tick_callback)                                                       \
+    function(new_fluid_audio_driver2)                                                              \
+    function(delete_fluid_audio_driver)
+// clang-format on
+
 namespace quorndel::media {
 
 // The functions of libfluidsynth the music device calls, under their own names.
 struct FluidSynthLibrary {
-    decltype(&::fluid_set_log_function) fluid_set_log_function;
-    decltype(&::new_fluid_settings) new_fluid_settings;
-    decltype(&::delete_fluid_settings) delete_fluid_settings;
-    decltype(&::fluid_settings_setint) fluid_settings_setint;
-    decltype(&::fluid_settings_setnum) fluid_settings_setnum;
-    decltype(&::fluid_settings_setstr) fluid_settings_setstr;
-    decltype(&::new_fluid_synth) new_fluid_synth;
-    decltype(&::delete_fluid_synth) delete_fluid_synth;
-    decltype(&::fluid_synth_sfload) fluid_synth_sfload;
-    decltype(&::fluid_synth_process) fluid_synth_process;
-    decltype(&::fluid_synth_system_reset) fluid_synth_system_reset;
-    decltype(&::fluid_synth_count_midi_channels) fluid_synth_count_midi_channels;
-    decltype(&::fluid_synth_cc) fluid_synth_cc;
-    decltype(&::fluid_synth_all_notes_off) fluid_synth_all_notes_off;
-    decltype(&::new_fluid_player) new_fluid_player;
-    decltype(&::delete_fluid_player) delete_fluid_player;
-    decltype(&::fluid_player_add_mem) fluid_player_add_mem;
-    decltype(&::fluid_player_play) fluid_player_play;
-    decltype(&::fluid_player_get_status) fluid_player_get_status;
-    decltype(&::fluid_player_get_total_ticks) fluid_player_get_total_ticks;
-    decltype(&::fluid_player_set_tick_callback) fluid_player_set_tick_callback;
-    decltype(&::new_fluid_audio_driver2) new_fluid_audio_driver2;
-    decltype(&::delete_fluid_audio_driver) delete_fluid_audio_driver;
+#define QUORNDEL_FLUIDSYNTH_MEMBER(name) decltype(&::name) name;
+    QUORNDEL_FLUIDSYNTH_FUNCTIONS(QUORNDEL_FLUIDSYNTH_MEMBER)
+#undef QUORNDEL_FLUIDSYNTH_MEMBER
 };
 
 // The library, loaded on the first call from any thread; null when it is not installed or lacks

@@ -1,7 +1,6 @@
 #include "pulse_output.h"
 
-#include "shared_library.h"
-
+#include <QLibrary>
 #include <cstdint>
 #include <optional>
 #include <pulse/simple.h>
@@ -10,10 +9,19 @@
 
 namespace quorndel::media {
 
+// The functions of libpulse-simple the output calls, each named once: the table and its lookup
+// are both written out from this list, as for libfluidsynth (fluidsynth_library.h).
+// clang-format off
+#define QUORNDEL_PULSE_SIMPLE_FUNCTIONS(function)                                                  \
+    function(pa_simple_new)                                                                        \
+    function(pa_simple_write)                                                                      \
+    function(pa_simple_free)
+// clang-format on
+
 struct PulseSimpleLibrary {
-    decltype(&::pa_simple_new) pa_simple_new;
-    decltype(&::pa_simple_write) pa_simple_write;
-    decltype(&::pa_simple_free) pa_simple_free;
+#define QUORNDEL_PULSE_SIMPLE_MEMBER(name) decltype(&::name) name;
+    QUORNDEL_PULSE_SIMPLE_FUNCTIONS(QUORNDEL_PULSE_SIMPLE_MEMBER)
+#undef QUORNDEL_PULSE_SIMPLE_MEMBER
 };
 
 namespace {
@@ -24,14 +32,23 @@ constexpr std::uint32_t kServerChooses = static_cast<std::uint32_t>(-1);
 const PulseSimpleLibrary* pulseSimpleLibrary() {
     static const std::optional<PulseSimpleLibrary> library =
         []() -> std::optional<PulseSimpleLibrary> {
-        SharedLibrary so(QUORNDEL_PULSE_SIMPLE_SONAME);
-        PulseSimpleLibrary f{};
-        if (!so.find("pa_simple_new", f.pa_simple_new) ||
-            !so.find("pa_simple_write", f.pa_simple_write) ||
-            !so.find("pa_simple_free", f.pa_simple_free)) {
+        // Loaded as libfluidsynth is (fluidsynth_library.cpp): bound at once, kept to itself, and
+        // never unloaded.
+        QLibrary so(QStringLiteral(QUORNDEL_PULSE_SIMPLE_SONAME));
+        so.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
+        if (!so.load()) {
             return std::nullopt;
         }
-        so.keep();
+        PulseSimpleLibrary f{};
+        bool found = true;
+#define QUORNDEL_PULSE_SIMPLE_FIND(name)                                                           \
+    f.name = reinterpret_cast<decltype(f.name)>(so.resolve(#name));                                \
+    found = found && f.name != nullptr;
+        QUORNDEL_PULSE_SIMPLE_FUNCTIONS(QUORNDEL_PULSE_SIMPLE_FIND)
+#undef QUORNDEL_PULSE_SIMPLE_FIND
+        if (!found) {
+            return std::nullopt;
+        }
         return f;
     }();
     return library ? &*library : nullptr;
