@@ -23,6 +23,10 @@ QString playCommand() {
     return QStringLiteral("PLAY ") + musicAlias() + QStringLiteral(" FROM 0");
 }
 
+QString notOpenMode() {
+    return {};
+}
+
 QString notReadyMode() {
     return QStringLiteral("not ready");
 }
@@ -33,6 +37,10 @@ QString stoppedMode() {
 
 QString playingMode() {
     return QStringLiteral("playing");
+}
+
+bool readsStopped(const QString& reply) {
+    return reply.left(stoppedMode().size()).toUpper() == stoppedMode().toUpper();
 }
 
 } // namespace quorndel::media

@@ -1,7 +1,9 @@
-// The words of the game's music device: the four commands it understands on its one alias, and
-// the mode replies of its status query. This file is their one home. A backend that drives a
-// synthesizer directly carries out the same four operations by other means, and the recording
-// stand-in of the tests writes down what the game asked for in these words.
+// The words of the game's music device: the four commands it understands on its one alias, the
+// mode replies of its status query, and how the game reads a reply. This file is their one home:
+// the devices answer with these replies, and the game and the tests read them only through the
+// functions below. A backend that drives a synthesizer directly carries out the same four
+// operations by other means, and the recording stand-in of the tests writes down what the game
+// asked for in these words.
 #pragma once
 
 #include <QString>
@@ -18,9 +20,14 @@ QString closeCommand();  // "CLOSE BackgroundMusic"
 QString statusCommand(); // "STATUS BackgroundMusic MODE"
 QString playCommand();   // "PLAY BackgroundMusic FROM 0"
 
-// Replies to the status query. No device under the alias answers the empty text.
+// Replies to the status query.
+QString notOpenMode();  // "": no device is open under the alias
 QString notReadyMode(); // "not ready": the synthesizer is still being set up
 QString stoppedMode();  // "stopped": just opened, or the piece has come to its end
 QString playingMode();  // "playing"
+
+// How the game's music loop reads a reply: as stopped when it begins with "stopped" in any
+// letter case (its first seven characters, upper-cased, read "STOPPED").
+bool readsStopped(const QString& reply);
 
 } // namespace quorndel::media

@@ -1,11 +1,13 @@
 // The game's background music device: one MIDI piece open at a time under the alias of
 // media_commands.h, played from its beginning on request and polled for its mode. The main
 // window's timer makes the endless loop out of these four operations: whenever the mode reads
-// "stopped", it plays the piece from the start again.
+// stopped (readsStopped()), it plays the piece from the start again.
 //
 // Every operation returns at once and reports nothing: the game ignores the outcome of its
 // music commands, so a failure simply leaves the game silent.
 #pragma once
+
+#include "media_commands.h"
 
 #include <QString>
 
@@ -23,8 +25,9 @@ public:
     // Closes the device under the alias; silent when none is open.
     virtual void close() = 0;
 
-    // The mode reply: "not ready" while the synthesizer is still loading, "stopped" right after
-    // an open and at the end of the piece, "playing"; the empty text when no device is open.
+    // The mode reply, one of the replies of media_commands.h: notReadyMode() while the
+    // synthesizer is still loading, stoppedMode() right after an open and at the end of the
+    // piece, playingMode(); notOpenMode() when no device is open.
     virtual QString status() = 0;
 
     // Plays the open piece from its beginning; silent when none is open.

@@ -37,7 +37,7 @@ bool PlaybackState::requestPlay() {
 QString PlaybackState::mode() const {
     std::lock_guard lock(mutex_);
     if (open_ == 0) {
-        return {};
+        return notOpenMode();
     }
     if (!ready_) {
         return notReadyMode();

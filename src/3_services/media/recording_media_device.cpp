@@ -19,7 +19,7 @@ void RecordingMediaDevice::close() {
 
 QString RecordingMediaDevice::status() {
     commands_.append(statusCommand());
-    return isOpen_ ? statusReply_ : QString();
+    return isOpen_ ? statusReply_ : notOpenMode();
 }
 
 void RecordingMediaDevice::playFromStart() {

@@ -22,7 +22,7 @@ public:
     const QStringList& commands() const { return commands_; }
     void clearCommands() { commands_.clear(); }
 
-    // The reply to a status query while a piece is open ("stopped" unless set otherwise).
+    // The reply to a status query while a piece is open (stoppedMode() unless set otherwise).
     void setStatusReply(const QString& reply) { statusReply_ = reply; }
 
     // False makes every open fail, as for a missing file or a machine without sound.

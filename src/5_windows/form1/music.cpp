@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kSlots = store::MusicList::kSlots;
 
-// "STOPPED" in the first seven characters of the mode reply, in any letter case.
-bool readsStopped(const QString& reply) {
-    return reply.left(7).toUpper() == QLatin1String("STOPPED");
-}
-
 } // namespace
 
 Music::Music(Board& board, store::SettingsStore& store, media::MediaDevice& device)
@@ -106,7 +101,7 @@ void Music::Timer1_Timer() {
     if (!musicOn_) {
         return;
     }
-    if (readsStopped(device_.status())) {
+    if (media::readsStopped(device_.status())) {
         device_.playFromStart();
     }
 }

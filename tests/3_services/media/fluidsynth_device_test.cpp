@@ -1,6 +1,7 @@
 // The libfluidsynth backend with real synthesis. The device runs offline: the test pulls the
 // samples as a sound card would, so the piece's time is the count of samples rendered and every
 // duration below is measured in rendered sample time, not on the clock.
+#include "device_settling.h"
 #include "fluidsynth_device.h"
 #include "media_commands.h"
 #include "midi_fixture.h"
@@ -21,6 +22,7 @@ namespace {
 using testing::kTicksPerQuarter;
 using testing::kTicksPerSecond;
 using testing::midiFile;
+using testing::modesUntilSettled;
 using testing::oneSecondPiece;
 using testing::TestPiece;
 
@@ -58,21 +60,6 @@ public:
 private:
     QTemporaryDir dir_;
 };
-
-// The modes read from the moment of an open until the device has settled (it no longer reads
-// "not ready"), each change written down once.
-QStringList modesUntilSettled(FluidSynthDevice& device) {
-    QStringList seen{device.status()};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (seen.last() == notReadyMode() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const QString mode = device.status();
-        if (mode != seen.last()) {
-            seen.append(mode);
-        }
-    }
-    return seen;
-}
 
 // Pulls samples block by block, as the audio output would, and keeps the count.
 class Listener {
@@ -238,7 +225,7 @@ TEST_F(FluidSynthDeviceTest, NotesLeftSoundingAreLetGoOnRestartAndCutOnClose) {
 
     listener.level(frames(0.4)); // the organ note sounds again
     device.close();
-    EXPECT_EQ(device.status(), "");
+    EXPECT_EQ(device.status(), notOpenMode());
     EXPECT_TRUE(listener.untilSilent(frames(30))) << "closing cuts every sound";
     EXPECT_LT(listener.level(frames(1.0)), kSilence) << "and nothing comes back";
 }
@@ -254,9 +241,9 @@ TEST_F(FluidSynthDeviceTest, OpenFailsSilentlyForFilesItCannotPlay) {
     for (const QString& name :
          {QString("Missing"), QString("Text"), "../Music/" + kTune, "Music/" + kTune, absolute}) {
         device.open(folder_.path(), name);
-        EXPECT_EQ(device.status(), "") << name.toStdString();
+        EXPECT_EQ(device.status(), notOpenMode()) << name.toStdString();
         device.playFromStart(); // silent, as the game's loop never gets to send it
-        EXPECT_EQ(device.status(), "") << name.toStdString();
+        EXPECT_EQ(device.status(), notOpenMode()) << name.toStdString();
     }
     ASSERT_NO_FATAL_FAILURE(openAndSettle(device, kTune)); // nothing was left holding the alias
 }
@@ -283,9 +270,10 @@ TEST_F(FluidSynthDeviceTest, OpenFailsSilentlyWithoutSoundfontOrAudioOutput) {
     for (const auto& c : cases) {
         FluidSynthDevice device(c.options);
         device.open(folder_.path(), kTune);
-        EXPECT_EQ(modesUntilSettled(device), QStringList({notReadyMode(), ""})) << c.what;
+        EXPECT_EQ(modesUntilSettled(device), QStringList({notReadyMode(), notOpenMode()}))
+            << c.what;
         device.playFromStart();
-        EXPECT_EQ(device.status(), "") << c.what;
+        EXPECT_EQ(device.status(), notOpenMode()) << c.what;
     }
 }
 
@@ -305,7 +293,7 @@ TEST_F(FluidSynthDeviceTest, ASecondOpenFailsAndTheFirstPiecePlaysOn) {
     EXPECT_EQ(device.status(), stoppedMode());
 
     device.close();
-    EXPECT_EQ(device.status(), "");
+    EXPECT_EQ(device.status(), notOpenMode());
     device.close(); // silent when nothing is open
     ASSERT_NO_FATAL_FAILURE(openAndSettle(device, "Long"));
     device.playFromStart();

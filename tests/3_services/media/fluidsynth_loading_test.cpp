@@ -1,6 +1,7 @@
 // When the libfluidsynth backend loads its libraries: not with the program, and not for music that
 // never plays, but on the worker once a piece is opened, and after the program's start-up. A
 // process of its own, so that nothing else has loaded them before.
+#include "device_settling.h"
 #include "fluidsynth_device.h"
 #include "media_commands.h"
 #include "midi_fixture.h"
@@ -10,14 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <link.h>
 #include <string>
-#include <thread>
 
 namespace quorndel::media {
 namespace {
+
+using testing::settledMode;
 
 // Whether a library whose file name begins with `name` is loaded in this process.
 bool loaded(const std::string& name) {
@@ -57,14 +58,6 @@ FluidSynthOptions offline() {
     FluidSynthOptions options;
     options.offline = true;
     return options;
-}
-
-QString settledMode(FluidSynthDevice& device) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (device.status() == notReadyMode() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return device.status();
 }
 
 int threadsOfThisProcess() {

@@ -9,7 +9,7 @@ namespace {
 
 TEST(PlaybackState, FollowsOpenReadyPlayEndAndClose) {
     PlaybackState state;
-    EXPECT_EQ(state.mode(), "");
+    EXPECT_EQ(state.mode(), notOpenMode());
     EXPECT_FALSE(state.requestPlay());
     EXPECT_FALSE(state.close());
 
@@ -28,7 +28,7 @@ TEST(PlaybackState, FollowsOpenReadyPlayEndAndClose) {
     EXPECT_EQ(state.mode(), stoppedMode());
 
     EXPECT_TRUE(state.close());
-    EXPECT_EQ(state.mode(), "");
+    EXPECT_EQ(state.mode(), notOpenMode());
     EXPECT_EQ(state.playRequest().play, 0u);
 }
 
@@ -52,7 +52,7 @@ TEST(PlaybackState, LateReportsAboutEarlierOpensAndPlaysChangeNothing) {
     EXPECT_EQ(state.mode(), playingMode());
 
     state.markFailed(second);
-    EXPECT_EQ(state.mode(), "") << "a failed open frees the alias";
+    EXPECT_EQ(state.mode(), notOpenMode()) << "a failed open frees the alias";
     EXPECT_TRUE(state.open().has_value());
 }
 

@@ -19,6 +19,24 @@ TEST(MediaCommands, SpellTheFourCommandsOnTheOneAlias) {
     EXPECT_EQ(playCommand(), "PLAY BackgroundMusic FROM 0");
 }
 
+TEST(MediaCommands, SpellTheModeReplies) {
+    EXPECT_EQ(notOpenMode(), "");
+    EXPECT_EQ(notReadyMode(), "not ready");
+    EXPECT_EQ(stoppedMode(), "stopped");
+    EXPECT_EQ(playingMode(), "playing");
+}
+
+TEST(MediaCommands, AReplyReadsStoppedByItsFirstSevenCharactersInAnyCase) {
+    EXPECT_TRUE(readsStopped(stoppedMode()));
+    EXPECT_TRUE(readsStopped("STOPPED"));
+    EXPECT_TRUE(readsStopped("Stopped at the end"));
+    EXPECT_FALSE(readsStopped(playingMode()));
+    EXPECT_FALSE(readsStopped(notReadyMode()));
+    EXPECT_FALSE(readsStopped(notOpenMode()));
+    EXPECT_FALSE(readsStopped("stoppe"));
+    EXPECT_FALSE(readsStopped(" stopped"));
+}
+
 TEST(RecordingMediaDevice, RecordsEveryOperationAsItsCommand) {
     RecordingMediaDevice device;
     device.open("game", "Song");
@@ -33,7 +51,7 @@ TEST(RecordingMediaDevice, RecordsEveryOperationAsItsCommand) {
 
 TEST(RecordingMediaDevice, KeepsOnePieceUnderTheAlias) {
     RecordingMediaDevice device;
-    EXPECT_EQ(device.status(), "") << "nothing open reads as the empty text";
+    EXPECT_EQ(device.status(), notOpenMode()) << "nothing open reads as the empty text";
 
     device.open("game", "First");
     ASSERT_TRUE(device.isOpen());
@@ -47,9 +65,9 @@ TEST(RecordingMediaDevice, KeepsOnePieceUnderTheAlias) {
 
     device.close();
     EXPECT_FALSE(device.isOpen());
-    EXPECT_EQ(device.status(), "");
+    EXPECT_EQ(device.status(), notOpenMode());
     device.close(); // silent when nothing is open
-    EXPECT_EQ(device.status(), "");
+    EXPECT_EQ(device.status(), notOpenMode());
 
     device.open("game", "Second"); // the alias is free again
     EXPECT_TRUE(device.isOpen());
@@ -60,7 +78,7 @@ TEST(RecordingMediaDevice, AFailingOpenLeavesNothingOpen) {
     device.setOpenSucceeds(false);
     device.open("game", "Missing");
     EXPECT_FALSE(device.isOpen());
-    EXPECT_EQ(device.status(), "");
+    EXPECT_EQ(device.status(), notOpenMode());
     EXPECT_EQ(device.commands().first(), openCommand("game", "Missing"));
 }
 
