@@ -59,7 +59,6 @@ private slots:
             program.manager().close(*form);
         }
     }
-
 };
 
 QTEST_MAIN(WindowChromeTest)
