@@ -202,7 +202,7 @@ void Form5::Form_OLEDragDrop(const QStringList& files) {
         const QString name = media::tuneNameOf(file);
         // A name the settings files cannot hold is no tune name (an empty one is none either).
         const media::TuneImport outcome = media::importTune(
-            game_.store().folder().path(), file, store::fitsGbk(name) ? name : QString());
+            game_.store().folder().musicFolder(), file, store::fitsGbk(name) ? name : QString());
         if (outcome == media::TuneImport::Copied || outcome == media::TuneImport::AlreadyThere) {
             if (firstTaken.isEmpty()) {
                 firstTaken = name;

@@ -1,5 +1,7 @@
 #include "program_folder_choice.h"
 
+#include "program_folder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,9 +11,6 @@
 
 namespace quorndel::app {
 namespace {
-
-const QString storeName = QStringLiteral("Store");
-const QString musicName = QStringLiteral("Music");
 
 // Copies the files of `shipped` into a new folder `target`, made whole in a staging folder beside
 // it and then renamed into place. Does nothing when `target` exists already: it is the player's.
@@ -45,7 +44,7 @@ void seedFolder(const QString& shipped, const QString& target) {
 
 QString chooseProgramFolder(const QString& programDir, const QString& sharedDataDir,
                             const QString& dataHome) {
-    if (QFileInfo(QDir(programDir).filePath(storeName)).isDir()) {
+    if (QFileInfo(store::ProgramFolder(programDir).storeFolder()).isDir()) {
         return programDir;
     }
     if (dataHome.isEmpty()) {
@@ -55,10 +54,10 @@ QString chooseProgramFolder(const QString& programDir, const QString& sharedData
     if (!QDir().mkpath(folder)) {
         return folder;
     }
-    const QDir shared(sharedDataDir);
-    for (const QString& name : {storeName, musicName}) {
-        seedFolder(shared.filePath(name), QDir(folder).filePath(name));
-    }
+    const store::ProgramFolder shipped(sharedDataDir);
+    const store::ProgramFolder own(folder);
+    seedFolder(shipped.storeFolder(), own.storeFolder());
+    seedFolder(shipped.musicFolder(), own.musicFolder());
     return folder;
 }
 

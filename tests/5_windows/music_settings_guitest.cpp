@@ -354,7 +354,7 @@ private slots:
         QTRY_VERIFY(main().menuItem(form1::mymusic, 1)->isVisible());
         main().menuItem(form1::mymusic, 1)->trigger();
         QCOMPARE(program_->media.commands().filter(u"OPEN"_qs).last(),
-                 media::openCommand(program_->folder.path(), u"夏天"_qs));
+                 media::openCommand(program_->folder.musicFolder(), u"夏天"_qs));
         QVERIFY(program_->media.isOpen()); // the recording device opens what the real one plays
     }
 

@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(checkedItems(), QList<int>{3});
         QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
         QCOMPARE(game_->media.commands().filter(u"OPEN"_qs).last(),
-                 media::openCommand(game_->folder.path(), u"秋天"_qs));
+                 media::openCommand(game_->folder.musicFolder(), u"秋天"_qs));
 
         // Deleting the first tune moves the chosen one to slot 2, and it plays on.
         openSettings();

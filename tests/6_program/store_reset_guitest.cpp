@@ -181,7 +181,7 @@ private slots:
         QVERIFY(program().form1().menuItem(form1::mymusic, 2)->isChecked());
         QVERIFY(program().form1().music().musicOn());
         QCOMPARE(program_->media.commands().first(),
-                 media::openCommand(program_->folder.path(), u"欢乐颂"_qs));
+                 media::openCommand(program_->folder.musicFolder(), u"欢乐颂"_qs));
         // The next tick finds the piece stopped and plays it.
         QTRY_VERIFY(program_->media.commands().contains(media::playCommand()));
     }

@@ -35,7 +35,8 @@ public:
 
     QString path() const { return folder_.path(); }
     QString store(const QString& file) const { return path() + u"/Store/"_qs + file; }
-    QString music(const QString& file) const { return path() + u"/Music/"_qs + file; }
+    QString musicFolder() const { return path() + u"/Music"_qs; }
+    QString music(const QString& file) const { return musicFolder() + u'/' + file; }
 
     // The bytes of a settings file, and writing them as they stand.
     QByteArray bytes(const QString& file) const;

@@ -97,8 +97,8 @@ FluidSynthDevice::~FluidSynthDevice() {
     engine_->worker.finish();
 }
 
-void FluidSynthDevice::open(const QString& programFolder, const QString& name) {
-    const std::optional<QString> path = musicFilePath(programFolder, name);
+void FluidSynthDevice::open(const QString& musicFolder, const QString& name) {
+    const std::optional<QString> path = musicFilePath(musicFolder, name);
     if (!path) {
         return;
     }

@@ -40,7 +40,7 @@ public:
     FluidSynthDevice& operator=(const FluidSynthDevice&) = delete;
     ~FluidSynthDevice() override; // waits for the worker, then frees the synthesizer
 
-    void open(const QString& programFolder, const QString& name) override;
+    void open(const QString& musicFolder, const QString& name) override;
     void close() override;
     QString status() override;
     void playFromStart() override;

@@ -6,8 +6,8 @@ QString musicAlias() {
     return QStringLiteral("BackgroundMusic");
 }
 
-QString openCommand(const QString& programFolder, const QString& name) {
-    return QStringLiteral("OPEN ") + programFolder + QStringLiteral("\\Music\\") + name +
+QString openCommand(const QString& musicFolder, const QString& name) {
+    return QStringLiteral("OPEN ") + musicFolder + u'\\' + name +
            QStringLiteral(".mid TYPE SEQUENCER ALIAS ") + musicAlias();
 }
 

@@ -13,9 +13,9 @@ namespace quorndel::media {
 // The one name under which the background music is ever open.
 QString musicAlias(); // "BackgroundMusic"
 
-// "OPEN <programFolder>\Music\<name>.mid TYPE SEQUENCER ALIAS BackgroundMusic". Folder and name
-// go in as they are, without quotes: the command is the game's record of what it asked for.
-QString openCommand(const QString& programFolder, const QString& name);
+// "OPEN <musicFolder>\<name>.mid TYPE SEQUENCER ALIAS BackgroundMusic". Folder and name go in as
+// they are, without quotes: the command is the game's record of what it asked for.
+QString openCommand(const QString& musicFolder, const QString& name);
 QString closeCommand();  // "CLOSE BackgroundMusic"
 QString statusCommand(); // "STATUS BackgroundMusic MODE"
 QString playCommand();   // "PLAY BackgroundMusic FROM 0"

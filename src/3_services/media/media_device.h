@@ -17,10 +17,10 @@ class MediaDevice {
 public:
     virtual ~MediaDevice() = default;
 
-    // Opens the tune `name` from the Music folder of `programFolder` as the one device under the
-    // alias, without playing it. Fails silently: missing or unplayable file, no soundfont, no
+    // Opens the tune `name` from the game's Music folder, `musicFolder`, as the one device under
+    // the alias, without playing it. Fails silently: missing or unplayable file, no soundfont, no
     // audio output, or the alias already open (the piece that is open then goes on unchanged).
-    virtual void open(const QString& programFolder, const QString& name) = 0;
+    virtual void open(const QString& musicFolder, const QString& name) = 0;
 
     // Closes the device under the alias; silent when none is open.
     virtual void close() = 0;

@@ -25,12 +25,12 @@ bool isSafeTuneName(const QString& name) {
 
 } // namespace
 
-std::optional<QString> musicFilePath(const QString& programFolder, const QString& name) {
+std::optional<QString> musicFilePath(const QString& musicFolder, const QString& name) {
     if (!isSafeTuneName(name)) {
         return std::nullopt;
     }
-    // QDir keeps an empty program folder relative ("./Music/..."), never the root folder.
-    return QDir(programFolder).filePath(QStringLiteral("Music/") + name + QStringLiteral(".mid"));
+    // QDir keeps an empty folder relative ("./<name>.mid"), never the root folder.
+    return QDir(musicFolder).filePath(name + QStringLiteral(".mid"));
 }
 
 } // namespace quorndel::media

@@ -7,10 +7,10 @@
 
 namespace quorndel::media {
 
-// The path of the tune `name` in the Music folder of `programFolder`:
-// programFolder + "/Music/" + name + ".mid". Nothing when the name could reach outside the
+// The path of the tune `name` in the game's Music folder, `musicFolder`:
+// musicFolder + "/" + name + ".mid". Nothing when the name could reach outside the
 // Music folder or change what the open command says: an empty name, a '/' or '\', the names
 // "." and "..", any "..", an absolute path, a NUL or any other control character.
-std::optional<QString> musicFilePath(const QString& programFolder, const QString& name);
+std::optional<QString> musicFilePath(const QString& musicFolder, const QString& name);
 
 } // namespace quorndel::media

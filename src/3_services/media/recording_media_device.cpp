@@ -4,8 +4,8 @@
 
 namespace quorndel::media {
 
-void RecordingMediaDevice::open(const QString& programFolder, const QString& name) {
-    commands_.append(openCommand(programFolder, name));
+void RecordingMediaDevice::open(const QString& musicFolder, const QString& name) {
+    commands_.append(openCommand(musicFolder, name));
     // A second open under the alias fails and leaves the open piece as it is.
     if (!isOpen_ && openSucceeds_) {
         isOpen_ = true;

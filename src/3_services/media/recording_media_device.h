@@ -13,7 +13,7 @@ namespace quorndel::media {
 
 class RecordingMediaDevice : public MediaDevice {
 public:
-    void open(const QString& programFolder, const QString& name) override;
+    void open(const QString& musicFolder, const QString& name) override;
     void close() override;
     QString status() override;
     void playFromStart() override;

@@ -32,7 +32,7 @@ QString tuneNameOf(const QString& path) {
     return QFileInfo(path).completeBaseName();
 }
 
-TuneImport importTune(const QString& programFolder, const QString& source, const QString& name) {
+TuneImport importTune(const QString& musicFolder, const QString& source, const QString& name) {
     QFile in(source);
     if (!hasMidiFileName(source) || !in.open(QIODevice::ReadOnly) || in.size() > kLargestTune) {
         return TuneImport::NotPlayable;
@@ -41,7 +41,7 @@ TuneImport importTune(const QString& programFolder, const QString& source, const
     if (in.error() != QFileDevice::NoError || !isPlayableMidi(standardMidiFileOf(bytes))) {
         return TuneImport::NotPlayable;
     }
-    const std::optional<QString> target = musicFilePath(programFolder, name);
+    const std::optional<QString> target = musicFilePath(musicFolder, name);
     if (!target) {
         return TuneImport::UnsafeName;
     }

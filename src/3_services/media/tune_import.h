@@ -22,9 +22,9 @@ enum class TuneImport {
     CannotCopy,          // the Music folder did not take the copy
 };
 
-// Copies `source` into the Music folder of `programFolder` as <name>.mid, staged and renamed into
-// place, when it is a playable MIDI file, `name` is a safe tune name, and no other file of that
-// name is there.
-TuneImport importTune(const QString& programFolder, const QString& source, const QString& name);
+// Copies `source` into the game's Music folder, `musicFolder`, as <name>.mid, staged and renamed
+// into place, when it is a playable MIDI file, `name` is a safe tune name, and no other file of
+// that name is there.
+TuneImport importTune(const QString& musicFolder, const QString& source, const QString& name);
 
 } // namespace quorndel::media

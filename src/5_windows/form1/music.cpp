@@ -39,7 +39,7 @@ void Music::setMusicOn(bool on) {
 
 void Music::openMusic(const QString& name) {
     // Opening does not play: the next tick finds the piece stopped and starts it.
-    device_.open(store_.folder().path(), name);
+    device_.open(store_.folder().musicFolder(), name);
 }
 
 void Music::closeMusic() {

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     FluidSynthDevice device(offline);
 
     const auto start = Clock::now();
-    device.open(folder.path(), "OneSecond");
+    device.open(folder.filePath("Music"), "OneSecond");
     const double openCall = millisecondsSince(start);
     const double cold = waitUntilSettled(device);
     std::printf("open returned after %.3f ms; stopped (ready) after %.1f ms, soundfont loaded\n",
@@ -119,17 +119,17 @@ int main(int argc, char** argv) {
     measureLoop(device, "one-second test piece", 5);
     device.close();
 
-    device.open(folder.path(), "OneSecond");
+    device.open(folder.filePath("Music"), "OneSecond");
     const QString first = device.status();
     std::printf("reopen: first reply \"%s\", stopped after %.3f ms (synthesizer kept)\n",
                 first.toUtf8().constData(), waitUntilSettled(device));
     device.close();
 
     if (argc > 1) {
-        const QString programFolder = QFileInfo(QString::fromLocal8Bit(argv[1])).absolutePath();
+        const QString musicFolder = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
         const auto tunes = QDir(QString::fromLocal8Bit(argv[1])).entryInfoList({"*.mid"});
         for (const QFileInfo& tune : tunes) {
-            device.open(programFolder, tune.completeBaseName());
+            device.open(musicFolder, tune.completeBaseName());
             waitUntilSettled(device);
             measureLoop(device, tune.completeBaseName(), 2);
             device.close();
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
         return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
     };
     const auto before = threads();
-    speakers.open(folder.path(), "OneSecond");
+    speakers.open(folder.filePath("Music"), "OneSecond");
     const double ready = waitUntilSettled(speakers);
     if (speakers.status() != stoppedMode()) {
         std::printf("audio output: none on this machine, the open failed silently\n");

@@ -50,7 +50,7 @@ FluidSynthOptions offline() {
 class MusicFolder {
 public:
     MusicFolder() { QDir(dir_.path()).mkdir("Music"); }
-    QString path() const { return dir_.path(); }
+    QString path() const { return dir_.filePath("Music"); }
     void add(const QString& name, const QByteArray& bytes) {
         QFile file(dir_.filePath("Music/" + name + ".mid"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -231,11 +231,11 @@ TEST_F(FluidSynthDeviceTest, NotesLeftSoundingAreLetGoOnRestartAndCutOnClose) {
 }
 
 TEST_F(FluidSynthDeviceTest, OpenFailsSilentlyForFilesItCannotPlay) {
-    QFile text(folder_.path() + "/Music/Text.mid");
+    QFile text(folder_.path() + "/Text.mid");
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("These are the words of a song, not its notes.\n");
     text.close();
-    const QString absolute = folder_.path() + "/Music/" + kTune;
+    const QString absolute = folder_.path() + "/" + kTune;
 
     FluidSynthDevice device(offline());
     for (const QString& name :

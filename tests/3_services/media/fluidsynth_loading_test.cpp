@@ -48,7 +48,7 @@ public:
             tune.write(testing::midiFile(testing::oneSecondPiece()));
         }
     }
-    QString path() const { return folder_.path(); }
+    QString path() const { return folder_.filePath("Music"); }
 
 private:
     QTemporaryDir folder_;

@@ -15,12 +15,12 @@ TEST(MusicFilePath, PutsASafeNameInTheMusicFolder) {
         const char* name;
         const char* path;
     } cases[] = {
-        {"/games/quorndel", "Song", "/games/quorndel/Music/Song.mid"},
-        {"/games/quorndel/", "Song", "/games/quorndel/Music/Song.mid"},
-        {"game", "茉莉花", "game/Music/茉莉花.mid"},
-        {"game", "My song (2).v1", "game/Music/My song (2).v1.mid"}, // one dot is fine
-        {"game", ".hidden", "game/Music/.hidden.mid"},
-        {"", "Song", "./Music/Song.mid"}, // an empty folder stays relative, never the root
+        {"/games/quorndel/Music", "Song", "/games/quorndel/Music/Song.mid"},
+        {"/games/quorndel/Music/", "Song", "/games/quorndel/Music/Song.mid"},
+        {"game/Music", "茉莉花", "game/Music/茉莉花.mid"},
+        {"game/Music", "My song (2).v1", "game/Music/My song (2).v1.mid"}, // one dot is fine
+        {"game/Music", ".hidden", "game/Music/.hidden.mid"},
+        {"", "Song", "./Song.mid"}, // an empty folder stays relative, never the root
     };
     for (const auto& c : cases) {
         EXPECT_EQ(musicFilePath(QString::fromUtf8(c.folder), QString::fromUtf8(c.name)),
@@ -61,10 +61,11 @@ TEST(MusicFilePath, FindsAChineseNameOnDisk) {
     ASSERT_TRUE(tune.open(QIODevice::WriteOnly));
     tune.close();
 
-    const auto path = musicFilePath(folder.path(), QString::fromUtf8("茉莉花"));
+    const auto path = musicFilePath(folder.filePath("Music"), QString::fromUtf8("茉莉花"));
     ASSERT_TRUE(path.has_value());
     EXPECT_TRUE(QFile::exists(*path));
-    EXPECT_FALSE(QFile::exists(*musicFilePath(folder.path(), QString::fromUtf8("欢乐颂"))));
+    EXPECT_FALSE(
+        QFile::exists(*musicFilePath(folder.filePath("Music"), QString::fromUtf8("欢乐颂"))));
 }
 
 } // namespace

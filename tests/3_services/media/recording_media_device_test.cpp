@@ -11,7 +11,7 @@ TEST(MediaCommands, SpellTheFourCommandsOnTheOneAlias) {
     EXPECT_EQ(musicAlias(), "BackgroundMusic");
     // Folder and name go in as they are: no quotes, backslashes as the program folder has them.
     EXPECT_EQ(
-        openCommand("C:\\Games\\Quorndel", QString::fromUtf8("茉莉花")),
+        openCommand("C:\\Games\\Quorndel\\Music", QString::fromUtf8("茉莉花")),
         QString::fromUtf8(
             "OPEN C:\\Games\\Quorndel\\Music\\茉莉花.mid TYPE SEQUENCER ALIAS BackgroundMusic"));
     EXPECT_EQ(closeCommand(), "CLOSE BackgroundMusic");

@@ -33,7 +33,7 @@ private slots:
         QCOMPARE(checkedItems(), QList<int>{2});
         QCOMPARE(program_->media.commands().mid(0, 2),
                  (QStringList{media::closeCommand(),
-                              media::openCommand(program_->folder.path(), u"欢乐颂"_qs)}));
+                              media::openCommand(program_->folder.musicFolder(), u"欢乐颂"_qs)}));
         QTRY_VERIFY(program_->media.commands().contains(media::playCommand()));
 
         // Another choice stops the first tune, and only the new item keeps the check mark.
@@ -49,7 +49,7 @@ private slots:
         QTRY_VERIFY(!sentByTick.isEmpty());
         QCOMPARE(sentByTick.first(),
                  (QStringList{media::closeCommand(),
-                              media::openCommand(program_->folder.path(), u"小星星"_qs),
+                              media::openCommand(program_->folder.musicFolder(), u"小星星"_qs),
                               media::statusCommand(), media::playCommand()}));
     }
 
@@ -108,7 +108,7 @@ private slots:
         QTest::mouseClick(main().control(form1::Command7), Qt::LeftButton);
         QVERIFY(main().timer(form1::Timer1)->isActive());
         QCOMPARE(program_->media.commands().first(),
-                 media::openCommand(program_->folder.path(), u"小星星"_qs));
+                 media::openCommand(program_->folder.musicFolder(), u"小星星"_qs));
         QTRY_VERIFY(program_->media.commands().contains(media::playCommand()));
     }
 
