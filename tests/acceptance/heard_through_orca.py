@@ -36,6 +36,9 @@ from play_through_accessibility import (  # noqa: E402
     CODES, ENTRY, consistent, next_guess)
 
 WHOLE_RUN_TIMEOUT = 240
+# Orca writes every event it sees into its debug log, which makes it slow on a loaded machine:
+# what it speaks may come seconds after the key.
+SPEECH_TIMEOUT = 60.0
 QUIET = 2.0  # seconds of waiting in which Orca must say nothing
 # One spoken utterance in Orca's debug log; Orca 43 follows it with a small dictionary of flags.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*\{[^{}]*\})?$", re.MULTILINE)
@@ -110,7 +113,7 @@ class Orca:
         def probe():
             lines = self.spoken()[since:]
             return check(lines) or not_yet(f"Orca said {lines}")
-        return wait_until(what, probe)
+        return wait_until(what, probe, SPEECH_TIMEOUT)
 
 
 def type_and_check(game, orca, guess):
@@ -147,6 +150,10 @@ def body(binary, desktop):
     program = lay_out_program(binary, desktop.folder)
     game = start_game(desktop, [program])
     board = game.board
+    # Orca presents the window and its focused button first; keys pressed before it has caught
+    # up with them would find it still on the way.
+    orca.expect("the start button spoken as the game comes up", 0,
+                lambda lines: any(line.startswith("开始") for line in lines))
 
     new_game(game, orca)
     candidates = list(CODES)
