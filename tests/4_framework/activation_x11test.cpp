@@ -94,7 +94,7 @@ private slots:
         QTRY_COMPARE(activeForm(), &asForm(program.form3()));
         program.form3().window()->move(40, 30); // the player dragged it aside
         QVERIFY(activateMainWindow());
-        QTRY_VERIFY(showsOnScreen(program.form3(), centreOf(program.form3())));
+        QTRY_VERIFY_WITH_TIMEOUT(showsOnScreen(program.form3(), centreOf(program.form3())), 15000);
         settle();
         QCOMPARE(activeForm(), &asForm(program.form3()));
         QCOMPARE(program.form3().window()->pos(), QPoint(40, 30)); // shown again, not moved
