@@ -3,21 +3,30 @@
 nothing here passes or fails on a figure, though each is printed beside the mark it aims at.
 
     /usr/bin/python3 tests/benchmarks/music_benchmarks.py [--build-dir DIR] [--runs N]
+                                                          [--start-only] [--cold] [--desktop]
 
 Takes the Release build in DIR (its CMakeCache must say Release without sanitizers), or builds
-one in build-bench at the top of the source tree; builds the benchmarks' own two programs beside
-it with the same compiler and flags (tests/benchmarks/CMakeLists.txt). Installs hyperfine, GNU
+one in build-bench at the top of the source tree; builds the benchmarks' own programs beside it
+with the same compiler and flags (tests/benchmarks/CMakeLists.txt). Installs hyperfine, GNU
 time and the fluidsynth player when they are missing. Everything runs on an X server (Xvfb) and a
 PulseAudio server with a null sink of the script's own, from program folders of its own; the
 build's own Store is never touched.
 
   start      start to the mapped main window (hyperfine, median of N runs), with no tune chosen
-             and with one chosen, each as a ratio to a bare Qt window with a Chinese label
-  memory     peak resident memory (GNU time -v) with no tune, and with one playing
+             and with one chosen, each as a ratio to two floors: a bare Qt window with a Chinese
+             label, and a bare window with a Song-face label that decodes and draws the main
+             window's background picture (the least its first frame needs)
+  memory     peak resident memory (GNU time -v) of both floors, of the game with no tune, and
+             with one playing
   cpu        processor time over 30 s with the music off, with it on, and the fluidsynth player
              playing the same file with the same soundfont
   loop gap   the silence the loop adds at the end of a short tune: from the recording of the
              null sink, the time from one pass's start to the next, less the piece's length
+
+--start-only measures the starts alone. --cold drops the page cache before every start (as
+root), so that each start reads the programs, libraries, fonts and pictures from the disk.
+--desktop runs everything inside a desktop-like session: a D-Bus session bus with the
+accessibility bus already running (at-spi-bus-launcher), which the game's accessibility joins.
 """
 
 import argparse
@@ -43,7 +52,8 @@ from null_sink_audio import (  # noqa: E402 - after the path above
     RATE, TICKS_PER_SECOND, Recording, SoundServer, arpeggio)
 
 TITLE = "Quorndel V1.3 Tumbo版"
-BASELINE_TITLE = "基准窗口"
+LABEL_FLOOR_TITLE = "基准窗口"
+BACKGROUND_FLOOR_TITLE = "基准窗口（背景）"
 SOUNDFONT = "/usr/share/sounds/sf2/default-GM.sf2"
 TUNE_SLOT = 1  # 茉莉花, shipped with the game
 LOOP_SLOT = 4
@@ -59,7 +69,8 @@ SETTLE = 2.0  # seconds left to a program after its start before its steady stat
 TOOLS = {"hyperfine": "hyperfine", "/usr/bin/time": "time", "fluidsynth": "fluidsynth",
          "Xvfb": "xvfb", "pulseaudio": "pulseaudio", "parec": "pulseaudio-utils",
          "pactl": "pulseaudio-utils", "xdotool": "xdotool", "cmake": "cmake",
-         "ninja": "ninja-build"}
+         "ninja": "ninja-build", "dbus-daemon": "dbus-daemon",
+         "/usr/libexec/at-spi-bus-launcher": "at-spi2-core"}
 
 
 def say(message):
@@ -135,11 +146,12 @@ def compile_flags(build_dir, source_name):
 
 def compare_flags(build_dir, tools):
     game = compile_flags(build_dir, "6_program/main.cpp")
-    baseline = compile_flags(tools, "cjk_label_window.cpp")
-    if game != baseline:
-        sys.exit(f"the baseline is not compiled as the game is:\n  game {game}\n  "
-                 f"baseline {baseline}")
-    say(f"the game and the baseline: {os.path.basename(game[0])} {' '.join(game[1])}")
+    for floor in ("cjk_label_window.cpp", "background_label_window.cpp"):
+        baseline = compile_flags(tools, floor)
+        if game != baseline:
+            sys.exit(f"{floor} is not compiled as the game is:\n  game {game}\n  "
+                     f"floor {baseline}")
+    say(f"the game and the floors: {os.path.basename(game[0])} {' '.join(game[1])}")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -179,7 +191,11 @@ class Session(LoggedProcesses):
 
     def end(self, process, sig=signal.SIGTERM):
         if process.poll() is None:
-            process.send_signal(sig)
+            # The whole group: a bus launcher's own bus goes with it.
+            try:
+                os.killpg(process.pid, sig)
+            except ProcessLookupError:
+                pass
         try:
             process.wait(timeout=10)
         except subprocess.TimeoutExpired:
@@ -206,6 +222,34 @@ def start_x_server(session):
     if not display:
         sys.exit("Xvfb did not start")
     return ":" + display
+
+
+def start_desktop_session(session, env):
+    """A D-Bus session bus of the script's own and the accessibility bus launched from it and
+    running, as a desktop keeps them: returns the environment that reaches them."""
+    env = dict(env, GSETTINGS_BACKEND="memory")
+    read_end, write_end = os.pipe()
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
+                           pass_fds=[write_end], env=env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, start_new_session=True)
+    session.processes.append(("dbus-daemon", bus))
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        address = pipe.readline().strip()
+    if not address:
+        sys.exit("dbus-daemon did not start")
+    env["DBUS_SESSION_BUS_ADDRESS"] = address
+    session.launch("at-spi-bus-launcher",
+                   ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
+
+    def accessibility_bus():
+        reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=env,
+                               capture_output=True, text=True)
+        return True if reply.returncode == 0 and "unix:" in reply.stdout else None
+
+    wait_for("the accessibility bus", accessibility_bus, 20)
+    return env
 
 
 def wait_for(what, probe, timeout):
@@ -257,11 +301,11 @@ def cpu_seconds(pid):
 # The figures
 
 
-def measure_start(session, env, timer, runs, commands, rounds=4):
+def measure_start(session, env, timer, runs, commands, rounds=8, cold=False):
     """Median seconds from start to mapped window of each (name, title, argv), as timed by
     `timer` (first_map_time), which ends each program once its window maps. hyperfine runs the
     starts, in `rounds` rounds that take the programs in turn, so a change in the machine's load
-    falls on all of them alike."""
+    falls on all of them alike. `cold`: the page cache is dropped before every start."""
     records = {name: os.path.join(session.folder, f"start-{index}.txt")
                for index, (name, _, _) in enumerate(commands)}
     for _ in range(2):  # warm-up starts, not recorded
@@ -270,6 +314,8 @@ def measure_start(session, env, timer, runs, commands, rounds=4):
     for _ in range(rounds):
         argv = ["hyperfine", "-N", "--ignore-failure", "--runs", str(max(2, runs // rounds)),
                 "--style", "basic"]
+        if cold:
+            argv += ["--prepare", "sh -c 'sync; echo 3 > /proc/sys/vm/drop_caches'"]
         for name, title, program in commands:
             argv += ["-n", name, shlex.join([timer, "--record", records[name], title, *program])]
         subprocess.run(argv, env=env, check=True, stdout=subprocess.DEVNULL)
@@ -368,14 +414,33 @@ def pass_starts(recording, since):
     return starts
 
 
+def print_starts(starts):
+    label, background = starts["label floor"], starts["background floor"]
+    say(f"{'start, bare Qt window with a Chinese label':44} {label * 1000:11.1f} ms")
+    say(f"{'start, bare window, Song label, background':44} {background * 1000:11.1f} ms")
+    for name in ("no tune", "tune"):
+        median = starts[name]
+        say(f"{'start, ' + name + ' chosen':44} {median * 1000:11.1f} ms"
+            f" {median / label:6.2f}x label floor, {median / background:5.2f}x background floor"
+            f"  <= 1.10x")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build-dir", help="a Release build of the game to take")
     parser.add_argument("--runs", type=int, default=40, help="starts timed per program")
+    parser.add_argument("--start-only", action="store_true", help="measure the starts alone")
+    parser.add_argument("--cold", action="store_true",
+                        help="drop the page cache before every start (as root)")
+    parser.add_argument("--desktop", action="store_true",
+                        help="inside a session bus with the accessibility bus running")
     options = parser.parse_args()
+    if options.cold and os.geteuid() != 0:
+        sys.exit("--cold drops the page cache, which only root may do")
     ensure_tools()
     game, tools = build(options.build_dir)
-    baseline = os.path.join(tools, "cjk_label_window")
+    label_floor = os.path.join(tools, "cjk_label_window")
+    background_floor = os.path.join(tools, "background_label_window")
 
     session = Session()
     try:
@@ -388,6 +453,8 @@ def main():
         env.update({"XDG_RUNTIME_DIR": runtime, "QT_QPA_PLATFORM": "xcb",
                     "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent",
                     "DISPLAY": start_x_server(session)})
+        if options.desktop:
+            env = start_desktop_session(session, env)
         server = SoundServer(session.folder, env, session.launch, sink="bench").start()
         env = server.client_env
         no_tune = program_folder(game, session.folder, "no-tune", 0)
@@ -395,19 +462,29 @@ def main():
         loop = program_folder(game, session.folder, "loop", LOOP_SLOT)
         tune_file = os.path.join(os.path.dirname(tune), "Music", "茉莉花.mid")
 
-        say(f"start to the mapped window, median of {options.runs} starts (hyperfine) ...")
+        say(f"start to the mapped window, median of {options.runs} starts (hyperfine)"
+            + (", each from a dropped page cache" if options.cold else "")
+            + (", inside a desktop-like session" if options.desktop else "") + " ...")
         timer = os.path.join(tools, "first_map_time")
         starts = measure_start(session, env, timer, options.runs, [
-            ("baseline", BASELINE_TITLE, [baseline]),
+            ("label floor", LABEL_FLOOR_TITLE, [label_floor]),
+            ("background floor", BACKGROUND_FLOOR_TITLE, [background_floor]),
             ("no tune", TITLE, [no_tune]),
-            ("tune", TITLE, [tune])])
+            ("tune", TITLE, [tune])], cold=options.cold)
+        if options.start_only:
+            say("")
+            print_starts(starts)
+            return 0
         # Recorded from here on, not while the starts are timed.
         recording = Recording(server, session.launch).start()
         wait_for("the recording to run", lambda: recording.reached(0.1), 20)
         say("peak memory (GNU time -v) ...")
         memory = {
-            "baseline": measure_peak_memory(session, env, "baseline", [baseline],
-                                            BASELINE_TITLE),
+            "label floor": measure_peak_memory(session, env, "label-floor", [label_floor],
+                                               LABEL_FLOOR_TITLE),
+            "background floor": measure_peak_memory(session, env, "background-floor",
+                                                    [background_floor],
+                                                    BACKGROUND_FLOOR_TITLE),
             "no tune": measure_peak_memory(session, env, "no-tune", [no_tune], TITLE),
             "tune": measure_peak_memory(session, env, "tune", [tune], TITLE, recording)}
         say(f"processor time over {CPU_WINDOW:.0f} s ...")
@@ -422,23 +499,22 @@ def main():
     except RuntimeError as failure:
         logs = "\n".join(f"--- {name}.log ---\n{session.log(name)[-3000:]}"
                          for name in ("cpu-off", "cpu-on", "cpu-fluidsynth", "loop", "no-tune",
-                                      "tune", "baseline") if session.log(name))
+                                      "tune", "label-floor", "background-floor")
+                         if session.log(name))
         sys.exit(f"{failure}\n{logs}")
     finally:
         session.close()
 
-    base = starts["baseline"]
     say("")
     say(f"{'figure':44} {'value':>14} {'mark':>12}")
-    say(f"{'start, bare Qt window with a Chinese label':44} {base * 1000:11.1f} ms")
-    for name in ("no tune", "tune"):
-        median = starts[name]
-        say(f"{'start, ' + name + ' chosen':44} {median * 1000:11.1f} ms"
-            f" {median / base:6.2f}x  <= 1.10x")
-    for name in ("baseline", "no tune", "tune"):
-        label = {"baseline": "bare window", "no tune": "no tune chosen",
-                 "tune": "tune playing"}[name]
-        say(f"{'peak memory, ' + label:44} {memory[name]:10.1f} MiB")
+    print_starts(starts)
+    labels = {"label floor": "bare window with a label",
+              "background floor": "bare window with its background",
+              "no tune": "no tune chosen", "tune": "tune playing"}
+    for name, label in labels.items():
+        extra = (f" {memory[name] - memory['background floor']:+6.1f} MiB  <= +5 MiB"
+                 if name == "no tune" else "")
+        say(f"{'peak memory, ' + label:44} {memory[name]:10.1f} MiB{extra}")
     say(f"{'cpu, music off':44} {cpu['music off']:12.3f} %   <  0.1 %")
     say(f"{'cpu, music on':44} {cpu['music on']:12.3f} % "
         f"{cpu['music on'] / cpu['fluidsynth']:6.2f}x  <= 1.10x")
