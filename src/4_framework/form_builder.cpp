@@ -138,7 +138,9 @@ QWidget* makeLabel(const ControlRow& row, QWidget* parent) {
 
 QWidget* makeImage(const ControlRow& row, QWidget* parent) {
     auto* image = new ImageControl(parent);
-    image->setPixmap(picture(row.picture));
+    if (!row.picture.empty()) {
+        image->setPicture(toQString(row.picture));
+    }
     return image;
 }
 
@@ -180,9 +182,9 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent) {
 
 void place(QWidget* widget, const ControlRow& row) {
     const QRect rect = pixelRect(row.place);
-    if (row.kind == ControlKind::Image && !static_cast<QLabel*>(widget)->pixmap().isNull()) {
+    if (row.kind == ControlKind::Image && !static_cast<ImageControl*>(widget)->room().isEmpty()) {
         // An image takes exactly the size of its picture.
-        widget->setGeometry(QRect(rect.topLeft(), roomOf(static_cast<QLabel*>(widget)->pixmap())));
+        widget->setGeometry(QRect(rect.topLeft(), static_cast<ImageControl*>(widget)->room()));
     } else if (row.autoSize) {
         widget->move(rect.topLeft());
         widget->adjustSize();
@@ -191,7 +193,8 @@ void place(QWidget* widget, const ControlRow& row) {
     }
 }
 
-void setUpControl(QWidget* widget, const ControlRow& row, const QFont& windowFont) {
+void setUpControl(QWidget* widget, const ControlRow& row, const QFont& windowFont,
+                  WindowPointers& pointers) {
     widget->setObjectName(toQString(row.name));
     widget->setFont(toQFont(row.font, windowFont));
     const QString spoken =
@@ -201,7 +204,7 @@ void setUpControl(QWidget* widget, const ControlRow& row, const QFont& windowFon
         widget->setAccessibleName(spoken);
     }
     if (row.pointer > 0) {
-        widget->setCursor(pointerCursor(row.pointer));
+        widget->setCursor(pointers.cursor(row.pointer));
     }
     if (!layout::takesFocus(row.kind)) {
         widget->setFocusPolicy(Qt::NoFocus);
@@ -285,8 +288,9 @@ BuiltForm buildForm(const layout::FormLayout& layout) {
     window->setFont(windowFont);
     ClientArea* client = window->clientArea();
     client->setBackground(toQColor(settings.background), picture(settings.picture));
+    WindowPointers pointers;
     if (settings.pointer > 0) {
-        client->setCursor(pointerCursor(settings.pointer));
+        client->setCursor(pointers.cursor(settings.pointer));
     }
     buildMenu(layout, window, built);
 
@@ -309,7 +313,7 @@ BuiltForm buildForm(const layout::FormLayout& layout) {
             }
         }
         QWidget* widget = makeControl(control, parent);
-        setUpControl(widget, control, windowFont);
+        setUpControl(widget, control, windowFont, pointers);
         built.controls.insert(widget->objectName(), widget);
         made.push_back(widget);
     }

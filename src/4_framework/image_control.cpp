@@ -1,12 +1,46 @@
 #include "image_control.h"
 
+#include "pictures.h"
+
 #include <QMouseEvent>
+#include <utility>
 
 namespace quorndel::framework {
 
 ImageControl::ImageControl(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void ImageControl::setPicture(const QString& path) {
+    room_ = pictureRoom(path);
+    if (room_.isEmpty()) {
+        waitingPicture_.clear();
+        setPixmap(QPixmap());
+        return;
+    }
+    waitingPicture_ = path;
+    if (isVisible()) {
+        decodeWaitingPicture();
+    } else {
+        setPixmap(QPixmap(room_)); // never drawn: the picture replaces it before any paint
+    }
+}
+
+void ImageControl::decodeWaitingPicture() {
+    if (!waitingPicture_.isEmpty()) {
+        setPixmap(loadPicture(std::exchange(waitingPicture_, QString())));
+    }
+}
+
+void ImageControl::showEvent(QShowEvent* event) {
+    decodeWaitingPicture();
+    QLabel::showEvent(event);
+}
+
+void ImageControl::paintEvent(QPaintEvent* event) {
+    decodeWaitingPicture();
+    QLabel::paintEvent(event);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

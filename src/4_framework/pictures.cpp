@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 
 namespace quorndel::framework {
 namespace {
@@ -10,11 +11,15 @@ QString twiceAsLarge(const QString& path) {
     return dot < 0 ? path + u"@2x"_qs : path.left(dot) + u"@2x"_qs + path.mid(dot);
 }
 
+bool denseScreen() {
+    return qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0;
+}
+
 } // namespace
 
 QPixmap loadPicture(const QString& path) {
     const QString resource = u":/"_qs + path;
-    if (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0) {
+    if (denseScreen()) {
         QPixmap sharp(twiceAsLarge(resource));
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2.0);
@@ -22,6 +27,17 @@ QPixmap loadPicture(const QString& path) {
         }
     }
     return QPixmap(resource);
+}
+
+QSize pictureRoom(const QString& path) {
+    const QString resource = u":/"_qs + path;
+    if (denseScreen()) {
+        const QSize sharp = QImageReader(twiceAsLarge(resource)).size();
+        if (sharp.isValid()) {
+            return (QSizeF(sharp) / 2.0).toSize();
+        }
+    }
+    return QImageReader(resource).size();
 }
 
 } // namespace quorndel::framework

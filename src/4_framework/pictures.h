@@ -12,6 +12,10 @@ namespace quorndel::framework {
 // one, with twice the detail. The game's layout is the same at every ratio.
 QPixmap loadPicture(const QString& path);
 
+// The room the picture loadPicture() gives for `path` takes, read from its file's header without
+// decoding it; invalid where there is no such picture.
+QSize pictureRoom(const QString& path);
+
 // The room a picture takes on the window, in the window's own units.
 inline QSize roomOf(const QPixmap& picture) {
     return picture.deviceIndependentSize().toSize();

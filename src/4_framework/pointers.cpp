@@ -17,4 +17,12 @@ QCursor pointerCursor(int number) {
     return QCursor(picture);
 }
 
+const QCursor& WindowPointers::cursor(int number) {
+    auto made = made_.find(number);
+    if (made == made_.end()) {
+        made = made_.emplace(number, pointerCursor(number)).first;
+    }
+    return made->second;
+}
+
 } // namespace quorndel::framework

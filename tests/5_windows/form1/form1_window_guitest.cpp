@@ -92,6 +92,22 @@ private slots:
                  QStringLiteral("静音"));
     }
 
+    void hiddenPicturesShowTheirOwnPicturesWhenShown() {
+        // The faces and the message picture that wait hidden are pictures of their size from
+        // the start, and show their own picture once they show.
+        const auto rows = layout::form1Layout().controls;
+        for (const form1::Control name :
+             {form1::Image2, form1::Image4, form1::Image8, form1::Image10}) {
+            auto* image = form_->control<framework::ImageControl>(name);
+            const QPixmap file(u":/"_qs +
+                               framework::toQString(rows[static_cast<std::size_t>(name)].picture));
+            QVERIFY(!image->isVisible());
+            QCOMPARE(image->pixmap().size(), file.size());
+            image->show();
+            QVERIFY(image->pixmap().toImage() == file.toImage());
+        }
+    }
+
     void startsInTheStateBeforeTheFirstGame() {
         QVERIFY(form_->control(form1::Image1)->isVisible());
         for (const form1::Control face : std::span(kFaces).subspan(1)) {
