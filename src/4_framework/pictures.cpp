@@ -1,7 +1,10 @@
 #include "pictures.h"
 
+#include "decoded_picture.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QResource>
 
 namespace quorndel::framework {
 namespace {
@@ -15,29 +18,51 @@ bool denseScreen() {
     return qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0;
 }
 
+// The picture `path` (":/Form1/background.gif") as the build decoded it, where it did: empty
+// otherwise.
+QByteArrayView decodedAtBuild(const QString& path) {
+    const QResource decoded(u":/decoded/"_qs + path.mid(2));
+    if (!decoded.isValid() || decoded.compressionAlgorithm() != QResource::NoCompression) {
+        return {};
+    }
+    // The compiled-in data stays for the whole run.
+    return {reinterpret_cast<const char*>(decoded.data()), decoded.size()};
+}
+
+QPixmap readPicture(const QString& path) {
+    const QImage decoded = readDecodedPicture(decodedAtBuild(path));
+    // The same conversion the file's own loading would make of the same image.
+    return decoded.isNull() ? QPixmap(path) : QPixmap::fromImage(decoded);
+}
+
+QSize pictureSize(const QString& path) {
+    const QSize decoded = decodedPictureSize(decodedAtBuild(path));
+    return decoded.isValid() ? decoded : QImageReader(path).size();
+}
+
 } // namespace
 
 QPixmap loadPicture(const QString& path) {
     const QString resource = u":/"_qs + path;
     if (denseScreen()) {
-        QPixmap sharp(twiceAsLarge(resource));
+        QPixmap sharp = readPicture(twiceAsLarge(resource));
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2.0);
             return sharp;
         }
     }
-    return QPixmap(resource);
+    return readPicture(resource);
 }
 
 QSize pictureRoom(const QString& path) {
     const QString resource = u":/"_qs + path;
     if (denseScreen()) {
-        const QSize sharp = QImageReader(twiceAsLarge(resource)).size();
+        const QSize sharp = pictureSize(twiceAsLarge(resource));
         if (sharp.isValid()) {
             return (QSizeF(sharp) / 2.0).toSize();
         }
     }
-    return QImageReader(resource).size();
+    return pictureSize(resource);
 }
 
 } // namespace quorndel::framework

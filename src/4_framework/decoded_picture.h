@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+
+namespace quorndel::framework {
+
+// A picture decoded when the game is built: the image its file decodes to, kept so that loading
+// it copies the pixels instead of decoding the file again. A picture of at most 256 colours (the
+// game's GIF pictures) keeps its colours once and a byte for each pixel, a quarter of its size;
+// any other keeps its pixels as they are. The build decodes the file with the very image readers
+// the game would use, so the image read back is the same, pixel for pixel.
+//
+// Written in the byte order of the machine that builds the game, which is the one it runs on.
+
+// The image, as a decoded picture.
+QByteArray encodeDecodedPicture(const QImage& image);
+
+// The image a decoded picture holds; a null image when `data` is no decoded picture.
+QImage readDecodedPicture(QByteArrayView data);
+
+// The size of the image a decoded picture holds, read without copying its pixels; invalid when
+// `data` is no decoded picture.
+QSize decodedPictureSize(QByteArrayView data);
+
+} // namespace quorndel::framework
