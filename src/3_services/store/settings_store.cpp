@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <utility>
 
 namespace quorndel::store {
@@ -142,14 +143,20 @@ bool SettingsStore::storeFolderUsable() const {
         return false;
     }
     const QString probe = storeFile(kProbeName.toString());
-    try {
-        // One write makes a temporary file and puts it in place, as every settings write does.
-        writeStoreValue(probe, QStringLiteral("created"));
-    } catch (const StoreWriteError&) {
-        QFile::remove(probe);
-        return false;
+    QFile::remove(probe); // left by a check that was broken off
+    // A temporary file made in the folder and put in place, as every settings write does. It is
+    // not flushed to the disk as a settings file is, since it goes again at once: the game's start
+    // waits for no disk.
+    bool placed = false;
+    {
+        QTemporaryFile file(probe + QStringLiteral(".XXXXXX"));
+        placed = file.open() && file.write("created") == qint64(sizeof "created" - 1) &&
+                 file.rename(probe);
+        if (placed) {
+            file.setAutoRemove(false); // removed here below, which the check includes
+        }
     }
-    return QFile::remove(probe);
+    return QFile::remove(probe) && placed;
 }
 
 } // namespace quorndel::store

@@ -419,5 +419,12 @@ TEST_F(SettingsStoreTest, TellsWhetherTheStoreFolderIsUsableWithoutLeavingAFile)
     EXPECT_FALSE(store_.storeFolderUsable());
 }
 
+TEST_F(SettingsStoreTest, AFileLeftByABrokenOffCheckDoesNotMakeTheStoreUnusable) {
+    putBytes(store_.boomPath(), fromHex("22 30 22 0D 0A"));
+    putBytes(storeFolder() + QStringLiteral("/WriteCheck.tmp"), QByteArray("created"));
+    EXPECT_TRUE(store_.storeFolderUsable());
+    EXPECT_EQ(storeEntries(), QStringList{QStringLiteral("Boom.ini")});
+}
+
 } // namespace
 } // namespace quorndel::store
