@@ -166,4 +166,43 @@ QSize decodedPictureSize(QByteArrayView data) {
     return header ? QSize(header->width, header->height) : QSize();
 }
 
+QByteArray encodeDecodedPictures(const QList<QImage>& images) {
+    QByteArray data;
+    for (const QImage& image : images) {
+        data.append(encodeDecodedPicture(image));
+    }
+    return data;
+}
+
+namespace {
+
+// The data after the decoded picture it starts with.
+QByteArrayView afterPicture(QByteArrayView data, const Header& header) {
+    return data.sliced(rowsOffset(header) + qsizetype(header.height) * header.rowBytes);
+}
+
+} // namespace
+
+QList<QImage> readDecodedPictures(QByteArrayView data) {
+    QList<QImage> images;
+    while (const std::optional<Header> header = readHeader(data)) {
+        const QImage image = readDecodedPicture(data);
+        if (image.isNull()) {
+            break;
+        }
+        images.append(image);
+        data = afterPicture(data, *header);
+    }
+    return images;
+}
+
+QList<QSize> decodedPictureSizes(QByteArrayView data) {
+    QList<QSize> sizes;
+    while (const std::optional<Header> header = readHeader(data)) {
+        sizes.append(QSize(header->width, header->height));
+        data = afterPicture(data, *header);
+    }
+    return sizes;
+}
+
 } // namespace quorndel::framework

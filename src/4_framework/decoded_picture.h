@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
+#include <QList>
 #include <QSize>
 
 namespace quorndel::framework {
@@ -24,5 +25,11 @@ QImage readDecodedPicture(QByteArrayView data);
 // The size of the image a decoded picture holds, read without copying its pixels; invalid when
 // `data` is no decoded picture.
 QSize decodedPictureSize(QByteArrayView data);
+
+// Several decoded pictures one after the other (the drawings of an icon), and read back in order;
+// the reading stops at the first that is no decoded picture.
+QByteArray encodeDecodedPictures(const QList<QImage>& images);
+QList<QImage> readDecodedPictures(QByteArrayView data);
+QList<QSize> decodedPictureSizes(QByteArrayView data); // without copying their pixels
 
 } // namespace quorndel::framework

@@ -13,10 +13,10 @@
 #include "qt_text.h"
 #include "tab_order.h"
 #include "text_boxes.h"
+#include "window_icon.h"
 
 #include <QAction>
 #include <QFrame>
-#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -279,9 +279,7 @@ BuiltForm buildForm(const layout::FormLayout& layout) {
     built.window = window;
     window->setWindowTitle(toQString(settings.caption));
     window->setAccessibleName(toQString(settings.caption));
-    QIcon icon(QStringLiteral(":/app.ico"));
-    icon.addFile(QStringLiteral(":/app@2x.ico")); // its larger drawings, for dense screens
-    window->setWindowIcon(icon);
+    window->setWindowIcon(windowIcon());
     const layout::FontChoice windowFontChoice =
         settings.font.inherits() ? layout::kDefaultWindowFont : settings.font;
     const QFont windowFont = toQFont(windowFontChoice, window->font());

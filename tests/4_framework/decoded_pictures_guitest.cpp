@@ -3,7 +3,9 @@
 
 #include "decoded_picture.h"
 #include "pictures.h"
+#include "window_icon.h"
 
+#include <QDataStream>
 #include <QDirIterator>
 #include <QImageReader>
 #include <QPixmap>
@@ -68,6 +70,35 @@ private slots:
         QVERIFY(!framework::pictureRoom(u"Form1/nothing.gif"_qs).isValid());
     }
 
+    void theWindowIconIsTheIconOfItsFilesDrawingForDrawing() {
+        QIcon files(u":/app.ico"_qs);
+        files.addFile(u":/app@2x.ico"_qs);
+        const QIcon icon = framework::windowIcon();
+        // Made of the drawings decoded when the game was built, not of the files.
+        QByteArray saved;
+        QDataStream out(&saved, QIODevice::WriteOnly);
+        out << icon;
+        QString engine;
+        QDataStream in(saved);
+        in >> engine;
+        QCOMPARE(engine, u"DecodedIconEngine"_qs);
+        QCOMPARE(framework::decodedWindowIconDrawings().size(), 6);
+        // What the window manager is given: every size the icon has, each as the files draw it.
+        QCOMPARE(icon.availableSizes(), files.availableSizes());
+        QList<QSize> asked = files.availableSizes();
+        asked << QSize(24, 24) << QSize(40, 40) << QSize(128, 128);
+        for (const QSize size : asked) {
+            const QPixmap drawn = icon.pixmap(size);
+            const QPixmap expected = files.pixmap(size);
+            QCOMPARE(drawn.devicePixelRatio(), expected.devicePixelRatio());
+            QVERIFY2(drawn.toImage() == expected.toImage(),
+                     qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+            QCOMPARE(icon.actualSize(size), files.actualSize(size));
+        }
+        QVERIFY(icon.pixmap(QSize(48, 48), QIcon::Disabled).toImage() ==
+                files.pixmap(QSize(48, 48), QIcon::Disabled).toImage());
+    }
+
     void anImageComesBackAsItWasWritten() {
         QImage indexed(3, 2, QImage::Format_Indexed8);
         indexed.setColorTable({qRgb(1, 2, 3), qRgb(200, 100, 50)});
@@ -97,6 +128,14 @@ private slots:
             // Cut short, it is no picture at all.
             QVERIFY(framework::readDecodedPicture(QByteArrayView(data).chopped(1)).isNull());
         }
+        const QList<QImage> series = framework::readDecodedPictures(
+            framework::encodeDecodedPictures({indexed, transparent, colourful}));
+        QCOMPARE(series.size(), 3);
+        QVERIFY(series[0] == indexed && series[1] == transparent && series[2] == colourful);
+        QVERIFY(framework::readDecodedPictures(QByteArrayView("not decoded")).isEmpty());
+        QCOMPARE(framework::decodedPictureSizes(
+                     framework::encodeDecodedPictures({indexed, transparent, colourful})),
+                 (QList<QSize>{indexed.size(), transparent.size(), colourful.size()}));
         QVERIFY(framework::readDecodedPicture(QByteArrayView("GIF89a, not decoded")).isNull());
         QVERIFY(!framework::decodedPictureSize(QByteArrayView()).isValid());
     }
