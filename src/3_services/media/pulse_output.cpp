@@ -1,5 +1,7 @@
 #include "pulse_output.h"
 
+#include "library_loading.h"
+
 #include <QLibrary>
 #include <cstdint>
 #include <optional>
@@ -32,18 +34,13 @@ constexpr std::uint32_t kServerChooses = static_cast<std::uint32_t>(-1);
 const PulseSimpleLibrary* pulseSimpleLibrary() {
     static const std::optional<PulseSimpleLibrary> library =
         []() -> std::optional<PulseSimpleLibrary> {
-        // Loaded as libfluidsynth is (fluidsynth_library.cpp): bound at once, kept to itself, and
-        // never unloaded.
         QLibrary so(QStringLiteral(QUORNDEL_PULSE_SIMPLE_SONAME));
-        so.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
-        if (!so.load()) {
+        if (!loadForGood(so)) {
             return std::nullopt;
         }
         PulseSimpleLibrary f{};
         bool found = true;
-#define QUORNDEL_PULSE_SIMPLE_FIND(name)                                                           \
-    f.name = reinterpret_cast<decltype(f.name)>(so.resolve(#name));                                \
-    found = found && f.name != nullptr;
+#define QUORNDEL_PULSE_SIMPLE_FIND(name) found = findFunction(so, #name, f.name) && found;
         QUORNDEL_PULSE_SIMPLE_FUNCTIONS(QUORNDEL_PULSE_SIMPLE_FIND)
 #undef QUORNDEL_PULSE_SIMPLE_FIND
         if (!found) {

@@ -27,20 +27,14 @@ void MusicList::writeName(int slot, const QString& name) {
     SettingsStore::writeStoreValue(store_->slotPath(slot), name);
 }
 
-void MusicList::forgetName(int slot) {
-    names_[slotIndex(slot)].clear();
-}
-
 std::int16_t MusicList::readChoice() {
     SettingsStore::readStoreValue(store_->boomPath(), choiceText_);
-    choice_ = SettingsStore::chosenMusicNumber(choiceText_);
-    return choice_;
+    return SettingsStore::chosenMusicNumber(choiceText_);
 }
 
 void MusicList::writeChoice(int slot) {
     choiceText_ = QStringLiteral(" %1").arg(slot);
     SettingsStore::writeStoreValue(store_->boomPath(), choiceText_);
-    choice_ = static_cast<std::int16_t>(slot);
 }
 
 bool MusicList::readKeepInFront() {

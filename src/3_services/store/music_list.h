@@ -25,13 +25,10 @@ public:
     const QString& name(int slot) const;
     // Writes the name into the slot's file and keeps it.
     void writeName(int slot, const QString& name);
-    // Forgets the kept name of a slot; its file is left as it is.
-    void forgetName(int slot);
 
-    // The chosen slot, read from Boom.ini (0: none chosen), or as last read or written. Throws
+    // The chosen slot, read from Boom.ini (0: none chosen). Throws
     // StoreReadError when the file cannot be read or its number lies outside the 16-bit range.
     std::int16_t readChoice();
-    std::int16_t choice() const { return choice_; }
     // Makes `slot` the chosen one: Boom.ini holds the number after a space, " 3".
     void writeChoice(int slot);
 
@@ -48,7 +45,6 @@ private:
     const SettingsStore* store_;
     std::array<QString, kSlots + 1> names_; // slots 1..kSlots; index 0 is never used
     QString choiceText_;
-    std::int16_t choice_ = 0;
     QString frontFlag_;
 };
 
