@@ -77,6 +77,13 @@ def press(desktop, key):
     subprocess.run(["xdotool", "key", key], env=desktop.env, check=True, timeout=10)
 
 
+def active_window_name(desktop):
+    """The title of the window the window manager names active, or None."""
+    found = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=desktop.env,
+                           capture_output=True, text=True, timeout=10)
+    return found.stdout.strip() if found.returncode == 0 else None
+
+
 def expect_end(process, status, after):
     watch(None)
     try:
@@ -144,6 +151,10 @@ def error_window_closed(binary, desktop):
     wait_until("the error window active",
                lambda: window.get_state_set().contains(Atspi.StateType.ACTIVE), STEP_TIMEOUT)
     say(f"the error window {window.get_name()!r} shows alone and is active")
+    # The key goes to the window manager's active window: wait until openbox names it too.
+    wait_until("openbox to make the error window active", lambda: (
+        active_window_name(desktop) == window.get_name()
+        or not_yet(f"openbox's active window is {active_window_name(desktop)!r}")), STEP_TIMEOUT)
     watch(None)
     press(desktop, "alt+F4")  # openbox closes the active window, as its close box does
     expect_end(process, 0, "its close box")
