@@ -17,8 +17,7 @@
 namespace quorndel::windows {
 namespace {
 
-constexpr int kSlots = store::MusicList::kSlots;
-constexpr int kListPositions = kSlots; // the list shows at most one entry per slot
+constexpr int kListPositions = store::MusicList::kSlots; // at most one entry per slot
 
 // Why a dropped file was not taken, naming it.
 QString refusalOf(media::TuneImport outcome, const QString& file) {
@@ -61,7 +60,7 @@ framework::ComboBox* Form5::combo() const {
 
 void Form5::setMusicChecked(int slot, bool checked) {
     // The main window's music menu has items 0..10; a slot beyond them has no item to mark.
-    if (slot < 1 || slot > kSlots || !game_.form1().isLoaded()) {
+    if (slot < 1 || slot > store::MusicList::kSlots || !game_.form1().isLoaded()) {
         return;
     }
     game_.form1().menuItem(Form1::MenuItem::mymusic, slot)->setChecked(checked);
@@ -83,7 +82,7 @@ void Form5::Form_Unload() {
 
 void Form5::Combo1_GotFocus() {
     combo()->clearList();
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= store::MusicList::kSlots; ++slot) {
         const QString& name = list_.readName(slot);
         if (!name.isEmpty()) {
             combo()->addToList(name);
@@ -113,7 +112,7 @@ void Form5::Combo1_Change() {
     }
     bool allUsed = true;
     bool allFree = true;
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= store::MusicList::kSlots; ++slot) {
         const bool used = !list_.readName(slot).isEmpty();
         allUsed = allUsed && used;
         allFree = allFree && !used;
@@ -127,7 +126,7 @@ void Form5::Combo1_Change() {
 
 void Form5::Command1_Click() {
     setCommandEnabled(Control::Command1, false);
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= store::MusicList::kSlots; ++slot) {
         if (list_.readName(slot).isEmpty()) {
             // As typed: not trimmed, not looked for in the Music folder, no extension added.
             list_.writeName(slot, combo()->text());
@@ -142,7 +141,7 @@ void Form5::Command2_Click() {
     const QString text = combo()->text();
 
     // Find: list position p - 1 stands for slot p, as the slots are packed.
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= store::MusicList::kSlots; ++slot) {
         if (slot - 1 < combo()->listCount() && combo()->listEntry(slot - 1) == text) {
             if (list_.readChoice() == slot) {
                 // The chosen tune goes: it stops. The main window still means to play music, and
@@ -157,7 +156,7 @@ void Form5::Command2_Click() {
 
     // Rebuild the list from the slots, emptying them, and note the chosen tune's name.
     combo()->clearList();
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= store::MusicList::kSlots; ++slot) {
         const QString name = list_.readName(slot);
         if (slot == list_.readChoice()) {
             chosenName_ = name;
@@ -174,7 +173,7 @@ void Form5::Command2_Click() {
     const int count = combo()->listCount();
     for (int position = 0; position <= count; ++position) {
         const int slot = position + 1;
-        if (slot > kSlots) {
+        if (slot > store::MusicList::kSlots) {
             break; // a full list has no free slot past its end
         }
         const QString entry = combo()->listEntry(position);

@@ -37,7 +37,7 @@ struct ProgramServices {
 // store reset (the error window then stands alone); a Store folder that cannot be written ends the
 // game with a message that names the folder, since nothing could repair the settings. The message
 // stands alone until the player closes it, and the game ends with exit status 1.
-class Program : public windows::GameWindows {
+class Program final : public windows::GameWindows {
 public:
     explicit Program(ProgramServices services);
     ~Program();

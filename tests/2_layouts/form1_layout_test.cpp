@@ -103,8 +103,9 @@ TEST(Form1Layout, ShortcutsBelongToTheirItems) {
     };
     for (const auto& [name, shortcut] : expected) {
         const auto& menu = form1Layout().menu;
+        const std::string_view wanted = name;
         const auto item = std::find_if(menu.begin(), menu.end(),
-                                       [&](const MenuRow& m) { return m.name == name; });
+                                       [wanted](const MenuRow& m) { return m.name == wanted; });
         ASSERT_NE(item, menu.end()) << name;
         EXPECT_EQ(item->shortcut, shortcut) << name;
     }

@@ -11,12 +11,6 @@ namespace quorndel::windows {
 
 using Control = Board::Control;
 using MenuItem = Board::MenuItem;
-namespace {
-
-constexpr int kSlots = store::MusicList::kSlots;
-
-} // namespace
-
 Music::Music(Board& board, store::SettingsStore& store, media::MediaDevice& device)
     : board_(board), store_(store), device_(device), list_(store) {}
 
@@ -52,10 +46,10 @@ void Music::restoreMusic() {
     if (chosen == 0) {
         return;
     }
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= store::MusicList::kSlots; ++slot) {
         list_.readName(slot);
     }
-    if (chosen < 0 || chosen > kSlots) {
+    if (chosen < 0 || chosen > store::MusicList::kSlots) {
         // No such menu item: an error like a missing file, answered by the store reset.
         throw store::StoreReadError("the chosen music is no slot of the music menu");
     }
@@ -65,7 +59,7 @@ void Music::restoreMusic() {
 }
 
 void Music::refreshMusicMenu() {
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= store::MusicList::kSlots; ++slot) {
         const QString& name = list_.readName(slot);
         QAction* item = board_.menuItem(MenuItem::mymusic, slot);
         // A name is a file name, not a caption: no "&" of it becomes an access key.
@@ -75,7 +69,7 @@ void Music::refreshMusicMenu() {
 }
 
 void Music::mymusic_Click(int index) {
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= store::MusicList::kSlots; ++slot) {
         QAction* item = board_.menuItem(MenuItem::mymusic, slot);
         if (slot == index) {
             item->setChecked(true);
