@@ -270,8 +270,12 @@ TEST_F(FluidSynthDeviceTest, OpenFailsSilentlyWithoutSoundfontOrAudioOutput) {
     for (const auto& c : cases) {
         FluidSynthDevice device(c.options);
         device.open(folder_.path(), kTune);
-        EXPECT_EQ(modesUntilSettled(device), QStringList({notReadyMode(), notOpenMode()}))
-            << c.what;
+        // The worker can find the failure before the first look at the mode, and then "not
+        // ready" is over already; never is any other mode shown on the way.
+        const QStringList seen = modesUntilSettled(device);
+        EXPECT_TRUE(seen == QStringList({notReadyMode(), notOpenMode()}) ||
+                    seen == QStringList({notOpenMode()}))
+            << c.what << ": " << seen.join(" | ").toStdString();
         device.playFromStart();
         EXPECT_EQ(device.status(), notOpenMode()) << c.what;
     }
