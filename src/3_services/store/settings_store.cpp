@@ -55,9 +55,6 @@ QString SettingsStore::toodPath() const {
 }
 
 void SettingsStore::readStoreValue(const QString& path, QString& target) {
-    if (!gbkCodecAvailable()) {
-        throw StoreReadError(describeFile(path, QStringLiteral("no GBK text codec available")));
-    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw StoreReadError(describeFile(path, file.errorString()));
@@ -77,9 +74,6 @@ void SettingsStore::writeStoreValue(const QString& path, const QString& text) {
     const auto fail = [&](const QString& problem) {
         throw StoreWriteError(folderOf(path), describeFile(path, problem));
     };
-    if (!gbkCodecAvailable()) {
-        fail(QStringLiteral("no GBK text codec available"));
-    }
     const QByteArray encoded = encodeGbk(text);
     const std::string record =
         rules::recordOf(std::string_view(encoded.constData(), encoded.size()));

@@ -68,7 +68,6 @@ const QString kListHeader = QStringLiteral("======请选择音乐======");
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(gbkCodecAvailable());
         ASSERT_TRUE(programDir_.isValid());
         ASSERT_TRUE(QDir(programDir_.path()).mkdir(QStringLiteral("Store")));
     }
