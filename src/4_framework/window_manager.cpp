@@ -1,5 +1,6 @@
 #include "window_manager.h"
 
+#include "deferred_icon_style.h"
 #include "form.h"
 #include "form_window.h"
 #include "placement.h"
@@ -59,6 +60,7 @@ std::optional<QPoint> placeByTheRule(QSize outer) {
 WindowManager::WindowManager(QObject* parent)
     : QObject(parent), endAction_([](int status) { QCoreApplication::exit(status); }),
       failureHook_(&stopOnFailure) {
+    deferExtensionButtonIcons();
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
             &WindowManager::onFocusWindowChanged);
 }
