@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <optional>
 
 namespace quorndel::framework {
@@ -54,6 +55,8 @@ private:
 
 class DeferredIconStyle : public QProxyStyle {
 public:
+    explicit DeferredIconStyle(QStyle* base) : QProxyStyle(base) {}
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (which == SP_ToolBarHorizontalExtensionButton ||
@@ -67,8 +70,12 @@ public:
 } // namespace
 
 void deferExtensionButtonIcons() {
-    if (dynamic_cast<DeferredIconStyle*>(QApplication::style()) == nullptr) {
-        QApplication::setStyle(new DeferredIconStyle);
+    if (dynamic_cast<DeferredIconStyle*>(QApplication::style()) != nullptr) {
+        return;
+    }
+    // A fresh copy of the style in use, whether the desktop's or one the player chose (-style).
+    if (QStyle* base = QStyleFactory::create(QApplication::style()->name())) {
+        QApplication::setStyle(new DeferredIconStyle(base));
     }
 }
 

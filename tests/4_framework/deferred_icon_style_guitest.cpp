@@ -1,6 +1,6 @@
 // The menu bar's extension button: its icon is read when it is first drawn, not when the menu bar
-// is made (the start would load every image format plugin for it), and it draws the desktop
-// style's own icon.
+// is made (the start would load every image format plugin for it), and it draws the icon of the
+// style in use: the desktop's, and (a second run) one the player chose.
 
 #include "deferred_icon_style.h"
 
@@ -30,7 +30,7 @@ class DeferredIconStyleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theIconIsReadWhenDrawnAndIsTheDesktopStyles() {
+    void theIconIsReadWhenDrawnAndIsTheStylesOwn() {
         // First in this process: nothing has read a picture file yet.
         QVERIFY(!imageFormatPluginLoaded());
         const QString desktopStyle = QApplication::style()->name();
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(extension->icon().availableSizes(), own.availableSizes());
     }
 
-    void theStyleIsSetOnce() {
+    void theStyleIsSetOnceAndKeepsTheStyleInUse() {
         const QStyle* style = QApplication::style();
         framework::deferExtensionButtonIcons();
         QCOMPARE(QApplication::style(), style);
