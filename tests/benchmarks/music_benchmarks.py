@@ -301,11 +301,13 @@ def cpu_seconds(pid):
 # The figures
 
 
-def measure_start(session, env, timer, runs, commands, rounds=8, cold=False):
+def measure_start(session, env, timer, runs, commands, cold=False):
     """Median seconds from start to mapped window of each (name, title, argv), as timed by
     `timer` (first_map_time), which ends each program once its window maps. hyperfine runs the
-    starts, in `rounds` rounds that take the programs in turn, so a change in the machine's load
-    falls on all of them alike. `cold`: the page cache is dropped before every start."""
+    starts two at a time (the fewest it takes), in rounds that take the programs in turn, so a
+    change in the machine's load falls on all of them alike. `cold`: the page cache is dropped
+    before every start."""
+    rounds = max(1, runs // 2)
     records = {name: os.path.join(session.folder, f"start-{index}.txt")
                for index, (name, _, _) in enumerate(commands)}
     for _ in range(2):  # warm-up starts, not recorded
