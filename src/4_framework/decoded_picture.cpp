@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QResource>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -194,6 +195,14 @@ QList<QImage> readDecodedPictures(QByteArrayView data) {
         data = afterPicture(data, *header);
     }
     return images;
+}
+
+QByteArrayView unpackedResource(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+        return {};
+    }
+    return {reinterpret_cast<const char*>(resource.data()), resource.size()};
 }
 
 QList<QSize> decodedPictureSizes(QByteArrayView data) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QSize>
+#include <QString>
 
 namespace quorndel::framework {
 
@@ -31,5 +32,10 @@ QSize decodedPictureSize(QByteArrayView data);
 QByteArray encodeDecodedPictures(const QList<QImage>& images);
 QList<QImage> readDecodedPictures(QByteArrayView data);
 QList<QSize> decodedPictureSizes(QByteArrayView data); // without copying their pixels
+
+// The bytes of the compiled-in resource `path` (":/decoded/Form1/background.gif") where the build
+// keeps it unpacked, as it keeps every decoded picture; empty otherwise. They stay for the whole
+// run.
+QByteArrayView unpackedResource(const QString& path);
 
 } // namespace quorndel::framework

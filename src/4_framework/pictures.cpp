@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QResource>
 
 namespace quorndel::framework {
 namespace {
@@ -14,19 +13,10 @@ QString twiceAsLarge(const QString& path) {
     return dot < 0 ? path + u"@2x"_qs : path.left(dot) + u"@2x"_qs + path.mid(dot);
 }
 
-bool denseScreen() {
-    return qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0;
-}
-
 // The picture `path` (":/Form1/background.gif") as the build decoded it, where it did: empty
 // otherwise.
 QByteArrayView decodedAtBuild(const QString& path) {
-    const QResource decoded(u":/decoded/"_qs + path.mid(2));
-    if (!decoded.isValid() || decoded.compressionAlgorithm() != QResource::NoCompression) {
-        return {};
-    }
-    // The compiled-in data stays for the whole run.
-    return {reinterpret_cast<const char*>(decoded.data()), decoded.size()};
+    return unpackedResource(u":/decoded/"_qs + path.mid(2));
 }
 
 QPixmap readPicture(const QString& path) {
@@ -41,6 +31,10 @@ QSize pictureSize(const QString& path) {
 }
 
 } // namespace
+
+bool denseScreen() {
+    return qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0;
+}
 
 QPixmap loadPicture(const QString& path) {
     const QString resource = u":/"_qs + path;

@@ -6,6 +6,10 @@
 
 namespace quorndel::framework {
 
+// Whether the screen has more than one device pixel to the point: the drawings made at twice the
+// size are taken then.
+bool denseScreen();
+
 // A picture of the game, by its path among the compiled-in pictures ("Form1/Command1.jpg"). On a
 // screen of more than one device pixel to the point, the drawing made at twice the size
 // ("Form1/Command1@2x.jpg") is taken where there is one: it takes the same room as the plain

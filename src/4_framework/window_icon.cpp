@@ -1,12 +1,11 @@
 #include "window_icon.h"
 
 #include "decoded_picture.h"
+#include "pictures.h"
 
-#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QResource>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -22,12 +21,7 @@ QIcon iconOfTheFiles() {
 
 // The drawings of an icon file as the build decoded them; empty where it did not.
 QByteArrayView decodedDrawingsOf(const QString& file) {
-    const QResource decoded(u":/decoded-icon/"_qs + file);
-    if (!decoded.isValid() || decoded.compressionAlgorithm() != QResource::NoCompression) {
-        return {};
-    }
-    // The compiled-in data stays for the whole run.
-    return {reinterpret_cast<const char*>(decoded.data()), decoded.size()};
+    return unpackedResource(u":/decoded-icon/"_qs + file);
 }
 
 int area(const QSize& size) {
@@ -114,11 +108,13 @@ QList<QImage> decodedWindowIconDrawings() {
 }
 
 QIcon windowIcon() {
-    const bool dense = qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0;
+    if (denseScreen()) {
+        return iconOfTheFiles();
+    }
     const QList<QImage> plain = readDecodedPictures(decodedDrawingsOf(QStringLiteral("app.ico")));
     const QList<QSize> larger =
         decodedPictureSizes(decodedDrawingsOf(QStringLiteral("app@2x.ico")));
-    if (dense || plain.isEmpty() || larger.isEmpty()) {
+    if (plain.isEmpty() || larger.isEmpty()) {
         return iconOfTheFiles();
     }
     QList<QPixmap> drawings;

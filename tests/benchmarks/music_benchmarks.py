@@ -47,7 +47,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(REPO, "tests", "acceptance"))
 
-from game_session import LoggedProcesses  # noqa: E402 - after the path above
+from game_session import (  # noqa: E402 - after the path above
+    Failure, LoggedProcesses, read_line)
 from null_sink_audio import (  # noqa: E402 - after the path above
     RATE, TICKS_PER_SECOND, Recording, SoundServer, arpeggio)
 
@@ -217,11 +218,7 @@ def start_x_server(session):
                             start_new_session=True)
     session.processes.append(("Xvfb", xvfb))
     os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        sys.exit("Xvfb did not start")
-    return ":" + display
+    return ":" + read_line(read_end, xvfb, "Xvfb to report its display number")
 
 
 def start_desktop_session(session, env):
@@ -234,11 +231,7 @@ def start_desktop_session(session, env):
                            stderr=subprocess.DEVNULL, start_new_session=True)
     session.processes.append(("dbus-daemon", bus))
     os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        address = pipe.readline().strip()
-    if not address:
-        sys.exit("dbus-daemon did not start")
-    env["DBUS_SESSION_BUS_ADDRESS"] = address
+    env["DBUS_SESSION_BUS_ADDRESS"] = read_line(read_end, bus, "dbus-daemon to report its address")
     session.launch("at-spi-bus-launcher",
                    ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
 
@@ -498,7 +491,7 @@ def main():
                                        tune_file, tune_file, tune_file], recording)}
         say("loop gap ...")
         gaps = measure_loop_gap(session, env, [loop], recording)
-    except RuntimeError as failure:
+    except (RuntimeError, Failure) as failure:
         logs = "\n".join(f"--- {name}.log ---\n{session.log(name)[-3000:]}"
                          for name in ("cpu-off", "cpu-on", "cpu-fluidsynth", "loop", "no-tune",
                                       "tune", "label-floor", "background-floor")

@@ -40,7 +40,7 @@ QString playingMode() {
 }
 
 bool readsStopped(const QString& reply) {
-    return reply.left(stoppedMode().size()).toUpper() == stoppedMode().toUpper();
+    return reply.startsWith(stoppedMode(), Qt::CaseInsensitive);
 }
 
 } // namespace quorndel::media

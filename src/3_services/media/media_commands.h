@@ -27,7 +27,7 @@ QString stoppedMode();  // "stopped": just opened, or the piece has come to its 
 QString playingMode();  // "playing"
 
 // How the game's music loop reads a reply: as stopped when it begins with "stopped" in any
-// letter case (its first seven characters, upper-cased, read "STOPPED").
+// letter case (its first seven characters read "STOPPED" once upper-cased).
 bool readsStopped(const QString& reply);
 
 } // namespace quorndel::media

@@ -11,6 +11,7 @@ namespace quorndel::windows {
 
 using Control = Board::Control;
 using MenuItem = Board::MenuItem;
+
 Music::Music(Board& board, store::SettingsStore& store, media::MediaDevice& device)
     : board_(board), store_(store), device_(device), list_(store) {}
 
