@@ -6,11 +6,27 @@
 namespace quorndel::framework {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
+    // When its edit is finished (the box loses the focus, or Return is pressed) with a typed text
+    // that equals an entry, the toolkit makes that entry the current one and reports it activated,
+    // from its own handler of the edit's editingFinished. That is no pick: the player chose nothing
+    // from the list. Slots run in the order they were connected, so the toolkit's handler runs
+    // between the two connections made around setLineEdit(), which mark the edit as finishing.
+    auto* edit = new QLineEdit(this);
+    connect(edit, &QLineEdit::editingFinished, this, [this] { finishingEdit_ = true; });
+    setLineEdit(edit); // editable from here on
+    connect(edit, &QLineEdit::editingFinished, this, [this] { finishingEdit_ = false; });
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr); // a name is typed as it stands, letter case included
-    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::changed);
-    connect(this, &QComboBox::activated, this, &ComboBox::picked);
+    // The classic box's Change: whatever the player types, pastes or deletes (setText() adds the
+    // program's own changes).
+    connect(edit, &QLineEdit::textEdited, this, &ComboBox::changed);
+    // The classic box's Click: an entry chosen in the open list, with the mouse or the keys, or
+    // stepped to with the arrow keys (or the wheel) while the list is closed.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!finishingEdit_) {
+            emit picked();
+        }
+    });
 }
 
 void ComboBox::setText(const QString& text) {

@@ -10,7 +10,8 @@ namespace quorndel::framework {
 //  - changed: the text changed, because the player typed (or pasted, or deleted) or because the
 //    program set it; setting the text it already holds changes nothing;
 //  - picked: the player chose an entry of the list, with the mouse or the keys; the text then
-//    becomes the entry's without a `changed`;
+//    becomes the entry's without a `changed`. Leaving the box, or pressing Return, with a typed
+//    text that equals an entry picks nothing;
 //  - gotFocus: the box received the focus from another control of its window, when its window
 //    first showed, or when its window became active again after another window of the game was
 //    (the window tells which, setWindowReturnCounts()). Opening or closing its own list, and
@@ -47,6 +48,7 @@ private:
     void keepText(const QString& text);
 
     bool hadFocus_ = false;
+    bool finishingEdit_ = false; // while the toolkit answers the end of an edit
     std::function<bool()> windowReturnCounts_;
 };
 

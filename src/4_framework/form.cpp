@@ -67,15 +67,18 @@ QTimer* Form::timerNamed(std::string_view timerName) const {
 }
 
 void Form::run(const std::function<void()>& handler) {
-    windows_.runHandler(handler);
+    windows_.runHandlerOf(*this, handler);
 }
 
 void Form::onClickNamed(std::string_view button, std::function<void()> handler) {
+    // A button's Click: the mouse let go over it after pressing it there, Space, or Enter while it
+    // has the focus. Nothing that only moves the focus or the activation clicks it.
     onSignal(qobject_cast<QAbstractButton*>(controlNamed(button)), &QAbstractButton::clicked,
              [handler](bool) { handler(); });
 }
 
 void Form::onMenuClickNamed(std::string_view item, std::function<void()> handler) {
+    // A menu item's Click: chosen in its menu, by its access key or by its shortcut.
     connect(menuItemNamed(item, -1), &QAction::triggered, this, [this, handler] { run(handler); });
 }
 
@@ -90,12 +93,13 @@ void Form::onMenuArrayClickNamed(std::string_view array, std::function<void(int 
 }
 
 void Form::onTimerNamed(std::string_view timerName, std::function<void()> handler) {
+    // The timer's Timer event: each tick of its interval while the window is loaded.
     connect(timerNamed(timerName), &QTimer::timeout, this, [this, handler] { run(handler); });
 }
 
 void Form::onFilesDropped(std::function<bool(const QString&)> wanted,
                           std::function<void(const QStringList&)> handler) {
-    // Made with the window, and gone with it.
+    // The window's OLEDragDrop. Made with the window, and gone with it.
     new FileDrops(window_.data(), std::move(wanted),
                   [this, handler](const QStringList& paths) { run([&] { handler(paths); }); });
 }
@@ -133,6 +137,7 @@ void Form::build() {
             combo->setWindowReturnCounts([this] { return windows_.activeForm() != this; });
         }
     }
+    // The close box (or the desktop's Close, Alt+F4): the window is closed, as by the game.
     connect(window_.data(), &FormWindow::closeRequested, this, [this] { windows_.close(*this); });
     connectHandlers();
 }

@@ -34,8 +34,10 @@ public:
     const layout::FormLayout& layout() const { return layout_; }
     QString name() const;
     bool isLoaded() const { return !window_.isNull(); }
-    // True while its unload handler runs: the window is on its way out.
+    // True from the start of its unload until its window is gone: the window is on its way out.
     bool isUnloading() const { return unloading_; }
+    // Whether a handler of the window may run: it is loaded, and its unload has not begun.
+    bool takesHandlers() const { return isLoaded() && !unloading_; }
     FormWindow* window() const { return window_.data(); }
 
     // The window's events, as the manager delivers them.
@@ -58,7 +60,8 @@ public:
     void onFilesDropped(std::function<bool(const QString& path)> wanted,
                         std::function<void(const QStringList& paths)> handler);
 
-    // Runs a handler that no control signal brings (mouse events a window filters itself).
+    // Runs a handler that no control signal brings (mouse events a window filters itself). Like
+    // every handler of the window, it does not run once the window's unload has begun.
     void run(const std::function<void()>& handler);
 
 protected:

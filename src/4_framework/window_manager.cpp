@@ -61,6 +61,8 @@ WindowManager::WindowManager(QObject* parent)
     : QObject(parent), endAction_([](int status) { QCoreApplication::exit(status); }),
       failureHook_(&stopOnFailure) {
     deferExtensionButtonIcons();
+    // Form_Activate and Form_Deactivate: the keyboard focus moving from one window of the game to
+    // another (never to or from another program).
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
             &WindowManager::onFocusWindowChanged);
 }
@@ -88,8 +90,8 @@ bool WindowManager::anyLoaded() const {
 }
 
 void WindowManager::open(Form& form) {
-    if (ended_) {
-        return;
+    if (ended_ || form.isUnloading()) {
+        return; // a window on its way out is not brought back
     }
     if (!form.isLoaded()) {
         load(form);
@@ -103,15 +105,15 @@ void WindowManager::open(Form& form) {
 }
 
 void WindowManager::close(Form& form) {
-    if (!form.isLoaded()) {
-        return;
+    if (!form.isLoaded() || form.isUnloading()) {
+        return; // an unload under way is not begun again
     }
     const bool wasActive = active_ == &form;
-    {
-        // Set while the unload handler runs, and cleared however it ends.
-        const QScopedValueRollback unloading(form.unloading_, true);
-        runHandler([&form] { form.Form_Unload(); });
-    }
+    // Set from the start of the unload until the window and its controls are gone, and cleared
+    // however it ends: meanwhile no handler of the window runs but its unload handler, whatever
+    // the toolkit reports as the window hides and its controls lose the focus.
+    const QScopedValueRollback unloading(form.unloading_, true);
+    runHandler([&form] { form.Form_Unload(); });
     raisePendingFailure();
     if (!form.isLoaded()) {
         return;
@@ -130,7 +132,7 @@ void WindowManager::close(Form& form) {
 }
 
 void WindowManager::reshow(Form& form) {
-    if (ended_ || !form.isLoaded() || active_ != mainForm_ || active_ == nullptr) {
+    if (ended_ || !form.takesHandlers() || active_ != mainForm_ || active_ == nullptr) {
         return; // a secondary window took the front: it keeps it
     }
     for (Form* other : stack_) {
@@ -141,6 +143,12 @@ void WindowManager::reshow(Form& form) {
     }
     bringToFront(form);
     raisePendingFailure();
+}
+
+void WindowManager::runHandlerOf(const Form& form, const std::function<void()>& handler) {
+    if (form.takesHandlers()) {
+        runHandler(handler);
+    }
 }
 
 void WindowManager::runHandler(const std::function<void()>& handler) {
@@ -205,7 +213,7 @@ void WindowManager::load(Form& form) {
     form.window()->installEventFilter(this);
     keepOverTheMainWindow(form);
     place(form);
-    runHandler([&form] { form.Form_Load(); });
+    runHandlerOf(form, [&form] { form.Form_Load(); });
 }
 
 void WindowManager::keepOverTheMainWindow(Form& form) {
@@ -322,16 +330,16 @@ void WindowManager::onFocusWindowChanged(QWindow* window) {
     Form* previous = active_;
     active_ = form;
     moveToTop(*form);
-    if (previous != nullptr && previous->isLoaded()) {
+    if (previous != nullptr) {
         deactivate(*previous);
     }
-    if (active_ == form && form->isLoaded()) {
-        runHandler([form] { form->Form_Activate(); });
+    if (active_ == form) {
+        runHandlerOf(*form, [form] { form->Form_Activate(); });
     }
 }
 
 void WindowManager::deactivate(Form& form) {
-    runHandler([&form] { form.Form_Deactivate(); });
+    runHandlerOf(form, [&form] { form.Form_Deactivate(); });
     if (form.layout().window.reshow == layout::Reshow::Always) {
         reshow(form);
     }

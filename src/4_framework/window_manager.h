@@ -16,6 +16,12 @@ class Form;
 
 // Loads, shows and unloads the game's windows and delivers their window events.
 //
+// A window's unload is one step, from its unload handler to the end of its window and controls.
+// Once it has begun, no other handler of that window runs, whatever the toolkit reports while the
+// window hides and its controls lose the focus (an edit finished, a focus moved, an activation);
+// the window is not unloaded twice, is not brought back by the re-show rule, and is not opened
+// again until it is gone.
+//
 // Opening a window loads it if needed (the window is built from its table and placed on the
 // screen before its load handler runs), then shows it without an owner and brings it to the
 // front. Showing an already loaded window never moves it. Closing unloads: the unload handler
@@ -71,6 +77,9 @@ public:
 
     // The one call site of every handler. See above for what a failing handler means.
     void runHandler(const std::function<void()>& handler);
+    // Runs a handler of `form`'s own, a window event or a control's, unless the window is not
+    // loaded or its unload has begun: then nothing of it runs but its unload handler.
+    void runHandlerOf(const Form& form, const std::function<void()>& handler);
     // Raises, inside a handler, the failure of a handler that ran nested in a call that has just
     // returned; does nothing when there is none.
     void raisePendingFailure();

@@ -28,6 +28,7 @@ QString Form4::emailTarget() {
 void Form4::connectHandlers() {
     pressedLink_ = nullptr;
     onClick(Control::Command1, [this] { Command1_Click(); });
+    // Form_MouseMove: the pointer moves over the window's own background.
     connect(window()->clientArea(), &framework::ClientArea::mouseMovedOverBackground, this,
             [this] { run([this] { Form_MouseMove(); }); });
     for (const Control name : {Control::Txt_homepage, Control::Txt_email, Control::Fra_inform}) {

@@ -43,6 +43,9 @@ Form5::Form5(GameWindows& game)
     : FormOf(game.manager(), layout::form5Layout()), game_(game), list_(game.store()) {}
 
 void Form5::connectHandlers() {
+    // The box tells its three classic events apart itself (see ComboBox): the focus arriving, an
+    // entry picked from its list (never a typed name, nor the box losing the focus), a change of
+    // its text.
     on(Control::Combo1, &framework::ComboBox::gotFocus, [this] { Combo1_GotFocus(); });
     on(Control::Combo1, &framework::ComboBox::picked, [this] { Combo1_Click(); });
     on(Control::Combo1, &framework::ComboBox::changed, [this] { Combo1_Change(); });

@@ -35,7 +35,9 @@ void DigitBoxes::connectHandlers() {
     for (int index = 0; index < kCount; ++index) {
         const Control name = kBoxes[static_cast<std::size_t>(index)].name;
         box(index)->setKeysOnly(); // digits come from keys, never from an input method
+        // Change: any change of the text, typed or set by the game, at once; never a focus move.
         board_.on(name, &QLineEdit::textChanged, [this, index](const QString&) { Change(index); });
+        // KeyPress and KeyDown: a key that goes down while the box has the focus.
         board_.on(name, &framework::LineBox::keyPress,
                   [this, index](int characterCode) { KeyPress(index, characterCode); });
         board_.on(name, &framework::LineBox::keyDown,

@@ -66,9 +66,11 @@ void PlayFlow::connectHandlers() {
     board_.onCommand(Control::Command2, MenuItem::ok, [this] { Command2_Click(); });
     board_.onCommand(Control::Command3, MenuItem::no, [this] { Command3_Click(); });
     board_.onCommand(Control::Command4, MenuItem::key, [this] { Command4_Click(); });
+    // KeyDown of the check button: a key that goes down while it has the focus.
     board_.on(Control::Command2, &framework::PictureButton::keyDown,
               [this](int keyCode) { Command2_KeyDown(keyCode); });
     for (int number = 1; number <= static_cast<int>(kFacePartner.size()); ++number) {
+        // A face's Click: the mouse pressed and let go over it.
         board_.on(face(number), &framework::ImageControl::clicked,
                   [this, number] { Image_Click(number); });
     }
