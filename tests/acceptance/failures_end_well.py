@@ -25,75 +25,22 @@ Exit status 0 when the case ended as it should.
 
 import os
 import shutil
-import subprocess
 import sys
 import time
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 from game_session import (  # noqa: E402 - after the line above
-    START_TIMEOUT, STEP_TIMEOUT, Desktop, Failure, accessibility, find_application,
-    launch_game, lay_out_program, missing_tools, not_yet, press_button, run_test, say,
-    start_game, wait_until, walk, watch, write_setting)
+    START_TIMEOUT, STEP_TIMEOUT, Desktop, Failure, accessibility, active_window_name,
+    expect_end, game_on_the_bus, launch_game, lay_out_program, missing_tools, not_yet, press,
+    press_button, run_test, say, start_game, wait_until, watch, window_alone, write_setting)
 
 MUSIC_ON = "音乐"
 # Words of the error window's message, which tell it from the folder message of the same caption.
 ERROR_WINDOW_WORDS = "自动修复功能"
 # A message that stays must still show after this long, with the game still running.
 STILL_SHOWING = 1.0
-END_TIMEOUT = 30.0  # seconds for the game to end once its last window is closed
 WHOLE_RUN_TIMEOUT = 200
-
-
-def showing_windows(Atspi, application):
-    windows = (application.get_child_at_index(i) for i in range(application.get_child_count()))
-    return [window for window in windows if window is not None
-            and window.get_state_set().contains(Atspi.StateType.SHOWING)]
-
-
-def window_alone(Atspi, application, words):
-    """The one window of the game that shows, when it holds a text with `words`."""
-    def probe():
-        shown = showing_windows(Atspi, application)
-        holding = [window for window in shown
-                   if any(words in (node.get_name() or "") for node in walk(window))]
-        if not holding:
-            not_yet("windows showing: " + ", ".join(repr(w.get_name()) for w in shown))
-        if len(shown) > 1:
-            not_yet("other windows show beside it: " + ", ".join(
-                repr(w.get_name()) for w in shown if w not in holding))
-        return holding[0]
-    return probe
-
-
-def game_on_the_bus(Atspi, process):
-    application = wait_until("the game on the accessibility bus",
-                             lambda: find_application(Atspi, process.pid), START_TIMEOUT)
-    application.set_cache_mask(Atspi.Cache.NONE)
-    return application
-
-
-def press(desktop, key):
-    subprocess.run(["xdotool", "key", key], env=desktop.env, check=True, timeout=10)
-
-
-def active_window_name(desktop):
-    """The title of the window the window manager names active, or None."""
-    found = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=desktop.env,
-                           capture_output=True, text=True, timeout=10)
-    return found.stdout.strip() if found.returncode == 0 else None
-
-
-def expect_end(process, status, after):
-    watch(None)
-    try:
-        process.wait(timeout=END_TIMEOUT)
-    except subprocess.TimeoutExpired:
-        raise Failure(f"the game was still running {END_TIMEOUT:.0f} s after {after}") from None
-    if process.returncode != status:
-        raise Failure(f"the game ended with status {process.returncode} after {after}, "
-                      f"expected {status}")
-    say(f"the game ended with status {status} after {after}")
 
 
 def expect_folder_message_then_end(desktop, Atspi, application, process, store):

@@ -24,6 +24,7 @@ DIGIT_BOXES = ["第一位数字", "第二位数字", "第三位数字", "第四�
 HISTORY = "记录板"
 MENU_BAR = ["游戏(G)", "设置(T)", "操作(O)", "帮助(H)", "迷宫(M)"]
 
+END_TIMEOUT = 30.0  # seconds for the game to end once its last window is closed
 STEP_TIMEOUT = 15.0  # seconds for the board to answer one key (an AddressSanitizer build is slow)
 START_TIMEOUT = 60.0  # seconds for the game to show up on the accessibility bus
 
@@ -374,6 +375,58 @@ def find_window(application):
 
 # ---------------------------------------------------------------------------------------------
 # The game on the desktop
+
+
+def showing_windows(Atspi, application):
+    windows = (application.get_child_at_index(i) for i in range(application.get_child_count()))
+    return [window for window in windows if window is not None
+            and window.get_state_set().contains(Atspi.StateType.SHOWING)]
+
+
+def window_alone(Atspi, application, words):
+    """The one window of the game that shows, when it holds a text with `words`."""
+    def probe():
+        shown = showing_windows(Atspi, application)
+        holding = [window for window in shown
+                   if any(words in (node.get_name() or "") for node in walk(window))]
+        if not holding:
+            not_yet("windows showing: " + ", ".join(repr(w.get_name()) for w in shown))
+        if len(shown) > 1:
+            not_yet("other windows show beside it: " + ", ".join(
+                repr(w.get_name()) for w in shown if w not in holding))
+        return holding[0]
+    return probe
+
+
+def game_on_the_bus(Atspi, process):
+    application = wait_until("the game on the accessibility bus",
+                             lambda: find_application(Atspi, process.pid), START_TIMEOUT)
+    application.set_cache_mask(Atspi.Cache.NONE)
+    return application
+
+
+def press(desktop, key):
+    subprocess.run(["xdotool", "key", key], env=desktop.env, check=True, timeout=10)
+
+
+def active_window_name(desktop):
+    """The title of the window the window manager names active, or None."""
+    found = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=desktop.env,
+                           capture_output=True, text=True, timeout=10)
+    return found.stdout.strip() if found.returncode == 0 else None
+
+
+def expect_end(process, status, after):
+    watch(None)
+    try:
+        process.wait(timeout=END_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"the game was still running {END_TIMEOUT:.0f} s after {after}") from None
+    if process.returncode != status:
+        raise Failure(f"the game ended with status {process.returncode} after {after}, "
+                      f"expected {status}")
+    say(f"the game ended with status {status} after {after}")
+
 
 
 class Game:
