@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <utility>
 
 namespace quorndel::store {
@@ -30,8 +31,12 @@ QString folderOf(const QString& path) {
 
 } // namespace
 
-StoreWriteError::StoreWriteError(const QString& folder, const std::string& what)
-    : std::runtime_error(what), folder_(folder) {}
+StoreWriteError::StoreWriteError(const QString& path, const std::string& what)
+    : std::runtime_error(what), path_(path) {}
+
+QString StoreWriteError::folder() const {
+    return folderOf(path_);
+}
 
 SettingsStore::SettingsStore(ProgramFolder folder) : folder_(std::move(folder)) {}
 
@@ -71,8 +76,12 @@ void SettingsStore::readStoreValue(const QString& path, QString& target) {
 }
 
 void SettingsStore::writeStoreValue(const QString& path, const QString& text) {
-    const auto fail = [&](const QString& problem) {
-        throw StoreWriteError(folderOf(path), describeFile(path, problem));
+    const auto fail = [&](const QFileDevice& file, int cause) {
+        const std::string what = describeFile(path, file.errorString());
+        if (isFullDisk(file, cause)) {
+            throw StoreFullError(path, what);
+        }
+        throw StoreWriteError(path, what);
     };
     const QByteArray encoded = encodeGbk(text);
     const std::string record =
@@ -80,17 +89,29 @@ void SettingsStore::writeStoreValue(const QString& path, const QString& text) {
 
     // QSaveFile never falls back to writing the file in place unless asked to, so a folder where
     // no temporary file can be made fails here instead of risking a half-written file.
+    // A failure leaves the temporary file to `file`, which removes it as it goes.
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        fail(file.errorString());
+        fail(file, errno);
     }
     if (file.write(record.data(), static_cast<qint64>(record.size())) !=
         static_cast<qint64>(record.size())) {
-        fail(file.errorString());
+        fail(file, errno);
+    }
+    // commit() writes out what the file still buffers without checking that it went: on a full
+    // disk it would put an empty file in the player's file's place and report success.
+    if (!file.flush()) {
+        fail(file, errno);
     }
     if (!file.commit()) {
-        fail(file.errorString());
+        fail(file, errno);
     }
+}
+
+bool SettingsStore::isFullDisk(const QFileDevice& file, int cause) {
+    // The toolkit reports a full disk as a resource error; a full quota only by the cause.
+    return file.error() == QFileDevice::ResourceError || cause == ENOSPC || cause == EDQUOT;
 }
 
 std::int16_t SettingsStore::chosenMusicNumber(const QString& text) {

@@ -6,6 +6,7 @@
 #include "gbk_text.h"
 #include "program_folder.h"
 
+#include <QFileDevice>
 #include <QString>
 #include <cstdint>
 #include <stdexcept>
@@ -20,16 +21,26 @@ public:
     using runtime_error::runtime_error;
 };
 
-// The Store folder cannot be written: not even the store reset can repair the settings then.
+// A settings file cannot be written: something stands in its place, or the Store folder takes no
+// file at all; in the second case not even the store reset can repair the settings.
 class StoreWriteError : public std::runtime_error {
 public:
-    StoreWriteError(const QString& folder, const std::string& what);
+    StoreWriteError(const QString& path, const std::string& what);
 
-    // The folder that could not be written, for telling the player where the trouble lies.
-    const QString& folder() const { return folder_; }
+    // The file that could not be written, and its folder, for telling the player where the
+    // trouble lies.
+    const QString& path() const { return path_; }
+    QString folder() const;
 
 private:
-    QString folder_;
+    QString path_;
+};
+
+// The disk (or the player's quota) that holds the Store folder is full. Every settings file is
+// still whole and says what it said: nothing is damaged, and nothing may be reset.
+class StoreFullError : public StoreWriteError {
+public:
+    using StoreWriteError::StoreWriteError;
 };
 
 class SettingsStore {
@@ -52,7 +63,8 @@ public:
     // Replaces the file with one record holding text in GBK. The record is written to a
     // temporary file in the same folder that then takes the file's place in one step, so a crash
     // leaves the old file or the new one, never half of one. Throws StoreWriteError naming the
-    // folder when the file cannot be written.
+    // file when it cannot be written, StoreFullError when the disk is full; the old file then
+    // stays whole, and no temporary file is left behind.
     static void writeStoreValue(const QString& path, const QString& text);
 
     // The number of the chosen music held in the text of Boom.ini (see chosenMusicNumberOf).
@@ -68,6 +80,10 @@ public:
     // Whether the Store folder exists and a file can be written into it the way every settings
     // file is (a temporary file put in its place). Leaves no file behind.
     bool storeFolderUsable() const;
+
+    // Whether a write of `file` failed because the disk or the quota is full, `cause` being the
+    // system's error number read right after the failing call.
+    static bool isFullDisk(const QFileDevice& file, int cause);
 
 private:
     QString storeFile(const QString& name) const;

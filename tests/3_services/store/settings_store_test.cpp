@@ -1,4 +1,5 @@
 #include "settings_store.h"
+#include "support/small_filesystem.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -302,6 +303,34 @@ TEST_F(SettingsStoreTest, AWriteToAStoreFolderThatCannotBeWrittenNamesTheFolder)
     EXPECT_FALSE(QFileInfo::exists(storeFolder())) << "a write never creates the folder";
     putPlainFileInPlaceOfStore();
     expectWriteError("a plain file in place of the Store folder");
+}
+
+// A disk that fills up while the game runs: the write is reported as a full disk, the player's
+// file keeps its bytes, and no temporary file is left behind.
+TEST(SettingsStoreOnAFullDisk, AFailedWriteKeepsTheOldFileWholeAndSaysTheDiskIsFull) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Store")));
+    const SettingsStore store{ProgramFolder(folder.path())};
+    testing::SmallFilesystem disk(folder.path() + QStringLiteral("/Store"), 64);
+    ASSERT_TRUE(disk.mounted()) << disk.why();
+    const QByteArray kept("\"alpha\"\r\n");
+    putBytes(store.slotPath(1), kept);
+    ASSERT_TRUE(disk.fill());
+
+    for (const QString& text :
+         {QStringLiteral("beta"), QString(QStringLiteral("长")).repeated(9000)}) {
+        SCOPED_TRACE(text.size());
+        try {
+            SettingsStore::writeStoreValue(store.slotPath(1), text);
+            ADD_FAILURE() << "the write on a full disk was reported as done";
+        } catch (const StoreFullError& full) {
+            EXPECT_EQ(full.path(), store.slotPath(1));
+            EXPECT_EQ(full.folder(), folder.path() + QStringLiteral("/Store"));
+        }
+        EXPECT_EQ(hexDump(bytesOf(store.slotPath(1))), hexDump(kept));
+        EXPECT_EQ(QDir(folder.path() + QStringLiteral("/Store")).entryList(QDir::Files),
+                  (QStringList{QStringLiteral("Data1.ini"), QStringLiteral("filler")}));
+    }
 }
 
 TEST_F(SettingsStoreTest, AWriteToAReadOnlyStoreFolderThrows) {
