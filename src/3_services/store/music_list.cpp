@@ -38,11 +38,13 @@ void MusicList::writeChoice(int slot) {
 }
 
 bool MusicList::readKeepInFront() {
-    SettingsStore::readStoreValue(store_->toodPath(), frontFlag_);
+    if (!frontFlagUnsaved_) {
+        SettingsStore::readStoreValue(store_->toodPath(), frontFlag_);
+    }
     return frontFlag_ == QLatin1String("k");
 }
 
-void MusicList::writeFrontFlag(FrontFlag flag) const {
+bool MusicList::writeFrontFlag(FrontFlag flag) {
     QString text;
     switch (flag) {
     case FrontFlag::None:
@@ -54,7 +56,15 @@ void MusicList::writeFrontFlag(FrontFlag flag) const {
         text = QStringLiteral("m");
         break;
     }
-    SettingsStore::writeStoreValue(store_->toodPath(), text);
+    try {
+        SettingsStore::writeStoreValue(store_->toodPath(), text);
+    } catch (const StoreWriteError&) {
+        frontFlag_ = text;
+        frontFlagUnsaved_ = true;
+        return false;
+    }
+    frontFlagUnsaved_ = false;
+    return true;
 }
 
 } // namespace quorndel::store

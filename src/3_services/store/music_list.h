@@ -35,9 +35,15 @@ public:
     // The music settings window's front flag: while it says KeepInFront the window comes back in
     // front of the main window; NoteInFront lets the note window stay in front of it. Tood.ini
     // holds "k", "m" or nothing.
+    //
+    // The flag is no setting of the player's, and no reason to reset any: when Tood.ini cannot be
+    // written (a folder or a read-only file in its place, a full disk), writeFrontFlag() returns
+    // false and the flag is kept here instead, for the rest of the run; reading it then takes the
+    // kept flag, without reading the file, until a write succeeds again.
     enum class FrontFlag { None, KeepInFront, NoteInFront };
     bool readKeepInFront();
-    void writeFrontFlag(FrontFlag flag) const;
+    [[nodiscard]] bool writeFrontFlag(FrontFlag flag);
+    QString frontFlagPath() const { return store_->toodPath(); }
 
 private:
     static std::size_t slotIndex(int slot);
@@ -46,6 +52,7 @@ private:
     std::array<QString, kSlots + 1> names_; // slots 1..kSlots; index 0 is never used
     QString choiceText_;
     QString frontFlag_;
+    bool frontFlagUnsaved_ = false; // the last write of Tood.ini failed: frontFlag_ holds the flag
 };
 
 } // namespace quorndel::store

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -38,7 +39,7 @@ TEST_F(MusicListTest, WritesTheBytesTheGameKeeps) {
     MusicList list(store_);
     list.writeName(3, QStringLiteral("茉莉花"));
     list.writeChoice(3);
-    list.writeFrontFlag(MusicList::FrontFlag::KeepInFront);
+    EXPECT_TRUE(list.writeFrontFlag(MusicList::FrontFlag::KeepInFront));
     EXPECT_EQ(bytesOf(store_.slotPath(3)), QByteArray("\"\xDC\xD4\xC0\xF2\xBB\xA8\"\r\n"));
     EXPECT_EQ(bytesOf(store_.boomPath()), QByteArray("\" 3\"\r\n"));
     EXPECT_EQ(bytesOf(store_.toodPath()), QByteArray("\"k\"\r\n"));
@@ -48,8 +49,28 @@ TEST_F(MusicListTest, WritesTheBytesTheGameKeeps) {
     EXPECT_EQ(other.readName(3), QStringLiteral("茉莉花"));
     EXPECT_EQ(other.readChoice(), 3);
     EXPECT_TRUE(other.readKeepInFront());
-    list.writeFrontFlag(MusicList::FrontFlag::NoteInFront);
+    EXPECT_TRUE(list.writeFrontFlag(MusicList::FrontFlag::NoteInFront));
     EXPECT_FALSE(other.readKeepInFront());
+}
+
+// A folder of the player's in Tood.ini's place: the flag is kept for the run instead, the folder
+// is left alone, and reading the flag neither fails nor reads the folder.
+TEST_F(MusicListTest, AFrontFlagThatCannotBeWrittenIsKeptForTheRun) {
+    ASSERT_TRUE(QDir().mkpath(store_.toodPath() + QStringLiteral("/kept")));
+    MusicList list(store_);
+    EXPECT_THROW(list.readKeepInFront(), StoreReadError); // nothing written yet: the file is read
+    EXPECT_FALSE(list.writeFrontFlag(MusicList::FrontFlag::KeepInFront));
+    EXPECT_TRUE(list.readKeepInFront());
+    EXPECT_FALSE(list.writeFrontFlag(MusicList::FrontFlag::NoteInFront));
+    EXPECT_FALSE(list.readKeepInFront());
+    EXPECT_TRUE(QFileInfo(store_.toodPath() + QStringLiteral("/kept")).isDir());
+
+    // Once the way is clear the flag is written, and read from its file again.
+    ASSERT_TRUE(QDir(store_.toodPath()).removeRecursively());
+    EXPECT_TRUE(list.writeFrontFlag(MusicList::FrontFlag::KeepInFront));
+    EXPECT_EQ(bytesOf(store_.toodPath()), QByteArray("\"k\"\r\n"));
+    putBytes(store_.toodPath(), QByteArray("\"m\"\r\n"));
+    EXPECT_FALSE(list.readKeepInFront());
 }
 
 TEST_F(MusicListTest, EachWindowsCopySurvivesAFileOfZeroBytes) {
