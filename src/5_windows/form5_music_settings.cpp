@@ -12,6 +12,7 @@
 #include "window_manager.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 
 namespace quorndel::windows {
@@ -69,8 +70,19 @@ void Form5::setMusicChecked(int slot, bool checked) {
     game_.form1().menuItem(Form1::MenuItem::mymusic, slot)->setChecked(checked);
 }
 
+void Form5::writeFrontFlag(store::MusicList::FrontFlag flag) {
+    if (list_.writeFrontFlag(flag) || toldFlagUnsaved_ || isUnloading()) {
+        return;
+    }
+    toldFlagUnsaved_ = true;
+    game_.tellPlayer(*this,
+                     QStringLiteral("无法写入文件：\n%1\n\n音乐设定窗口仍可使用，只是这个标记不会"
+                                    "被保存。")
+                         .arg(QDir::toNativeSeparators(list_.frontFlagPath())));
+}
+
 void Form5::Form_Activate() {
-    list_.writeFrontFlag(store::MusicList::FrontFlag::KeepInFront);
+    writeFrontFlag(store::MusicList::FrontFlag::KeepInFront);
 }
 
 void Form5::Form_Deactivate() {
@@ -80,7 +92,7 @@ void Form5::Form_Deactivate() {
 }
 
 void Form5::Form_Unload() {
-    list_.writeFrontFlag(store::MusicList::FrontFlag::None);
+    writeFrontFlag(store::MusicList::FrontFlag::None);
 }
 
 void Form5::Combo1_GotFocus() {
@@ -189,7 +201,7 @@ void Form5::Command2_Click() {
 }
 
 void Form5::Command3_Click() {
-    list_.writeFrontFlag(store::MusicList::FrontFlag::NoteInFront);
+    writeFrontFlag(store::MusicList::FrontFlag::NoteInFront);
     windows().open(game_.form6());
 }
 

@@ -22,7 +22,9 @@ class GameWindows;
 //
 // While it is open the window stays in front of the main window: its activation writes "k" to
 // Tood.ini, and its deactivation brings it back only while Tood.ini still says so. The note button
-// writes "m" first, so the window lets the note window stay in front.
+// writes "m" first, so the window lets the note window stay in front. When Tood.ini cannot be
+// written, the flag is kept for the rest of the run instead, and the player is told once which
+// file it is; nothing is reset for it.
 class Form5 : public framework::FormOf<layout::form5::Control> {
     Q_OBJECT
 public:
@@ -49,12 +51,14 @@ protected:
 private:
     framework::ComboBox* combo() const;
     void setMusicChecked(int slot, bool checked);
+    void writeFrontFlag(store::MusicList::FrontFlag flag);
 
     GameWindows& game_;
 
     // Kept for the whole run: unloading the window leaves them as they are.
     store::MusicList list_;
     QString chosenName_; // the chosen tune's name, as the last delete found it
+    bool toldFlagUnsaved_ = false;
 };
 
 } // namespace quorndel::windows

@@ -31,13 +31,26 @@ void showMessage(framework::Form& over, const QString& text) {
     box.exec();
 }
 
-void showUnusableStore(const QString& folder) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"), unusableStoreMessage(folder),
-                    QMessageBox::Ok);
+void showUnusableStore(const QString&, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"), message, QMessageBox::Ok);
     box.exec();
 }
 
 } // namespace
+
+QString blockedSettingsFileMessage(const QString& file) {
+    return QStringLiteral(
+               "游戏无法写入它的设置文件：\n%1\n\n这个位置上有别的东西（例如一个文件夹），游戏"
+               "不会替换它。请把它移走，然后重新启动游戏。")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+QString fullDiskMessage(const QString& folder) {
+    return QStringLiteral(
+               "磁盘已满，这次的更改没有保存。设置文件夹：\n%1\n\n请在这个磁盘上腾出一些空间"
+               "后再试。")
+        .arg(QDir::toNativeSeparators(folder));
+}
 
 QString unusableStoreMessage(const QString& folder) {
     return QStringLiteral(
@@ -89,7 +102,8 @@ framework::Form& Program::form(int number) {
 
 bool Program::start() {
     if (!store_.storeFolderUsable()) {
-        endForUnusableStore(store_.folder().storeFolder());
+        const QString folder = store_.folder().storeFolder();
+        endForUnusableStore(folder, unusableStoreMessage(folder));
         return false;
     }
     windows_.open(*form1_);
@@ -104,13 +118,17 @@ void Program::handlerFailed(std::exception_ptr failure) {
         std::rethrow_exception(failure);
     } catch (const store::StoreReadError&) {
         repairStore();
+    } catch (const store::StoreFullError& full) {
+        // Every file is whole: resetting them would lose the player's list as soon as one write
+        // found room. The handler's later steps are left undone, and the game goes on.
+        tellPlayer_(formToTellOver(), fullDiskMessage(full.folder()));
     } catch (const store::StoreWriteError& unwritable) {
         // One settings file that cannot be written is damage the repair mends; only a folder
         // that takes no file at all ends the game.
         if (store_.storeFolderUsable()) {
             repairStore();
         } else {
-            endForUnusableStore(unwritable.folder());
+            endForUnwritable(unwritable);
         }
     } catch (const std::exception& error) {
         qFatal("A handler failed: %s", error.what());
@@ -124,15 +142,31 @@ void Program::repairStore() {
     try {
         windows::resetStore(*this);
     } catch (const store::StoreWriteError& unwritable) {
-        endForUnusableStore(unwritable.folder());
+        endForUnwritable(unwritable);
     }
 }
 
-void Program::endForUnusableStore(const QString& folder) {
+void Program::endForUnwritable(const store::StoreWriteError& unwritable) {
+    if (dynamic_cast<const store::StoreFullError*>(&unwritable) != nullptr) {
+        endForUnusableStore(unwritable.folder(), fullDiskMessage(unwritable.folder()));
+    } else if (store_.storeFolderUsable()) {
+        // The folder takes files: what stands in this file's place is what is in the way.
+        endForUnusableStore(unwritable.path(), blockedSettingsFileMessage(unwritable.path()));
+    } else {
+        endForUnusableStore(unwritable.folder(), unusableStoreMessage(unwritable.folder()));
+    }
+}
+
+void Program::endForUnusableStore(const QString& path, const QString& message) {
     media_->close();
     // Every window goes first, so the message stands alone until the player closes it; then the
     // game ends. The window manager tells it once, however often the folder fails meanwhile.
-    windows_.endProgram(1, [this, &folder] { reportUnusableStore_(folder); });
+    windows_.endProgram(1, [this, &path, &message] { reportUnusableStore_(path, message); });
+}
+
+framework::Form& Program::formToTellOver() {
+    framework::Form* active = windows_.activeForm();
+    return active != nullptr ? *active : *form1_;
 }
 
 } // namespace quorndel::app

@@ -23,8 +23,9 @@ struct ProgramServices {
     desktop::LinkOpener* links = nullptr; // null: the desktop's own
     game::RandomSource* random = nullptr; // null: the clock-seeded generator
     media::MediaDevice* media = nullptr;  // null: the synthesizer behind the sound card
-    // Tells the player that the Store folder cannot be written; null: a message window.
-    std::function<void(const QString& folder)> reportUnusableStore = nullptr;
+    // Tells the player, in `message`, that the settings cannot be written, before the game ends:
+    // `path` is what is in the way, the Store folder or a settings file; null: a message window.
+    std::function<void(const QString& path, const QString& message)> reportUnusableStore = nullptr;
     // Tells the player something over a window of the game; null: a message window.
     std::function<void(framework::Form& over, const QString& text)> tellPlayer = nullptr;
 };
@@ -34,9 +35,11 @@ struct ProgramServices {
 // through the GameWindows interface this program offers them.
 //
 // A handler that fails is answered here: a settings file that cannot be read or written runs the
-// store reset (the error window then stands alone); a Store folder that cannot be written ends the
-// game with a message that names the folder, since nothing could repair the settings. The message
-// stands alone until the player closes it, and the game ends with exit status 1.
+// store reset (the error window then stands alone); a Store folder that cannot be written, or a
+// settings file that even the reset cannot replace, ends the game with a message that names it,
+// since nothing could repair the settings. The message stands alone until the player closes it,
+// and the game ends with exit status 1. A full disk is no damage: every file is whole, so nothing
+// is reset; the player is told that the change was not saved, and the game goes on.
 class Program final : public windows::GameWindows {
 public:
     explicit Program(ProgramServices services);
@@ -72,7 +75,9 @@ public:
 private:
     void handlerFailed(std::exception_ptr failure);
     void repairStore();
-    void endForUnusableStore(const QString& folder);
+    void endForUnwritable(const store::StoreWriteError& unwritable);
+    void endForUnusableStore(const QString& path, const QString& message);
+    framework::Form& formToTellOver();
 
     framework::WindowManager windows_;
     store::SettingsStore store_;
@@ -82,7 +87,7 @@ private:
     game::RandomSource* random_;
     std::unique_ptr<media::MediaDevice> ownMedia_;
     media::MediaDevice* media_;
-    std::function<void(const QString& folder)> reportUnusableStore_;
+    std::function<void(const QString& path, const QString& message)> reportUnusableStore_;
     std::function<void(framework::Form& over, const QString& text)> tellPlayer_;
     bool repairing_ = false;
     std::unique_ptr<windows::Form1> form1_;
@@ -98,5 +103,10 @@ private:
 
 // The message that tells the player the Store folder cannot be used, and what to do.
 QString unusableStoreMessage(const QString& folder);
+// The message that tells the player that something stands in a settings file's place.
+QString blockedSettingsFileMessage(const QString& file);
+// The message that tells the player the disk holding the Store folder is full, and that the change
+// was not saved.
+QString fullDiskMessage(const QString& folder);
 
 } // namespace quorndel::app

@@ -240,8 +240,13 @@ private slots:
         const bool started = program().start();
         if (holdsAFile) {
             QVERIFY(!started); // the program must not wait for events: no window is left
-            QCOMPARE(program_->unusableStoreReports,
-                     QStringList{program_->folder.path() + u"/Store"_qs});
+            // The message names what is in the way, not the folder, which takes files.
+            const QString slot = program_->folder.store(u"Data5.ini"_qs);
+            QCOMPARE(program_->unusableStoreReports, QStringList{slot});
+            QCOMPARE(program_->unusableStoreMessages,
+                     QStringList{app::blockedSettingsFileMessage(slot)});
+            QVERIFY(
+                program_->unusableStoreMessages.first().contains(QDir::toNativeSeparators(slot)));
             QVERIFY(program_->ended);
             QCOMPARE(program_->exitStatus, 1);
             for (int n = 1; n <= 9; ++n) {

@@ -16,7 +16,8 @@ CASE is one of:
                        with Return; then the game ends with status 1.
   damaged-start        A tune is chosen, and a folder with a file in it stands where a music slot
                        file belongs: the start reads it and fails, and the repair cannot replace
-                       it. The same message, alone, before any window of the game; status 1.
+                       it. A message naming that file, alone, before any window of the game;
+                       status 1.
   error-window-closed  Boom.ini is missing: the error window stands alone after the repair; its
                        close box (the window manager's Close, Alt+F4) ends the game, status 0.
 
@@ -43,13 +44,13 @@ STILL_SHOWING = 1.0
 WHOLE_RUN_TIMEOUT = 200
 
 
-def expect_folder_message_then_end(desktop, Atspi, application, process, store):
-    message = wait_until(f"the message naming {store}, alone",
-                         window_alone(Atspi, application, store), START_TIMEOUT)
-    say(f"the message {message.get_name()!r} names {store} and shows alone")
+def expect_folder_message_then_end(desktop, Atspi, application, process, path):
+    message = wait_until(f"the message naming {path}, alone",
+                         window_alone(Atspi, application, path), START_TIMEOUT)
+    say(f"the message {message.get_name()!r} names {path} and shows alone")
     # It waits for the player: still there a while later, the game still running.
     time.sleep(STILL_SHOWING)
-    wait_until("the message to stay", window_alone(Atspi, application, store))
+    wait_until("the message to stay", window_alone(Atspi, application, path))
     wait_until("the message to take the keys",
                lambda: message.get_state_set().contains(Atspi.StateType.ACTIVE))
     watch(None)  # closing it ends the game
@@ -82,7 +83,7 @@ def damaged_start(binary, desktop):
     Atspi = accessibility()
     process = launch_game(desktop, [program])
     expect_folder_message_then_end(desktop, Atspi, game_on_the_bus(Atspi, process), process,
-                                   store)
+                                   slot)
     if not os.path.isfile(os.path.join(slot, "kept.txt")):
         raise Failure("the folder in the slot file's place lost what it held")
 

@@ -81,7 +81,11 @@ TestProgram::TestProgram(game::RandomSource* random) {
         .links = &links,
         .random = random,
         .media = &media,
-        .reportUnusableStore = [this](const QString& store) { unusableStoreReports.append(store); },
+        .reportUnusableStore =
+            [this](const QString& path, const QString& message) {
+                unusableStoreReports.append(path);
+                unusableStoreMessages.append(message);
+            },
         .tellPlayer = [this](framework::Form&, const QString& text) { toldPlayer.append(text); },
     });
     program_->manager().setProgramEndAction([this](int status) {

@@ -89,8 +89,9 @@ public:
     TestProgramFolder folder; // made before the program, which reads it
     RecordingLinkOpener links;
     media::RecordingMediaDevice media;
-    QStringList unusableStoreReports;
-    QStringList toldPlayer; // every message the game showed, in order
+    QStringList unusableStoreReports;  // what was in the way, each time the game ended for it
+    QStringList unusableStoreMessages; // and what the player was told
+    QStringList toldPlayer;            // every message the game showed, in order
     bool ended = false;
     int exitStatus = 0; // as the game ended
 
