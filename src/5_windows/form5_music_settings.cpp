@@ -78,7 +78,7 @@ void Form5::writeFrontFlag(store::MusicList::FrontFlag flag) {
     game_.tellPlayer(*this,
                      QStringLiteral("无法写入文件：\n%1\n\n音乐设定窗口仍可使用，只是这个标记不会"
                                     "被保存。")
-                         .arg(QDir::toNativeSeparators(list_.frontFlagPath())));
+                         .arg(QDir::toNativeSeparators(game_.store().toodPath())));
 }
 
 void Form5::Form_Activate() {

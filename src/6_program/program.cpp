@@ -128,7 +128,7 @@ void Program::handlerFailed(std::exception_ptr failure) {
         if (store_.storeFolderUsable()) {
             repairStore();
         } else {
-            endForUnwritable(unwritable);
+            endForUnusableStore(unwritable.folder(), unusableStoreMessage(unwritable.folder()));
         }
     } catch (const std::exception& error) {
         qFatal("A handler failed: %s", error.what());
@@ -141,19 +141,15 @@ void Program::repairStore() {
     const QScopedValueRollback repairing(repairing_, true);
     try {
         windows::resetStore(*this);
+    } catch (const store::StoreFullError& full) {
+        endForUnusableStore(full.folder(), fullDiskMessage(full.folder()));
     } catch (const store::StoreWriteError& unwritable) {
-        endForUnwritable(unwritable);
-    }
-}
-
-void Program::endForUnwritable(const store::StoreWriteError& unwritable) {
-    if (dynamic_cast<const store::StoreFullError*>(&unwritable) != nullptr) {
-        endForUnusableStore(unwritable.folder(), fullDiskMessage(unwritable.folder()));
-    } else if (store_.storeFolderUsable()) {
-        // The folder takes files: what stands in this file's place is what is in the way.
-        endForUnusableStore(unwritable.path(), blockedSettingsFileMessage(unwritable.path()));
-    } else {
-        endForUnusableStore(unwritable.folder(), unusableStoreMessage(unwritable.folder()));
+        if (store_.storeFolderUsable()) {
+            // The folder takes files: what stands in this file's place is what is in the way.
+            endForUnusableStore(unwritable.path(), blockedSettingsFileMessage(unwritable.path()));
+        } else {
+            endForUnusableStore(unwritable.folder(), unusableStoreMessage(unwritable.folder()));
+        }
     }
 }
 

@@ -75,7 +75,6 @@ public:
 private:
     void handlerFailed(std::exception_ptr failure);
     void repairStore();
-    void endForUnwritable(const store::StoreWriteError& unwritable);
     void endForUnusableStore(const QString& path, const QString& message);
     framework::Form& formToTellOver();
 

@@ -12,6 +12,7 @@
 #include "form5_music_settings.h"
 #include "form9_error.h"
 #include "form_window.h"
+#include "forms.h"
 #include "program.h"
 #include "qt_text.h"
 #include "settings_store.h"
@@ -120,10 +121,12 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("way");
-        // The windows' tables, read without a program: the tests of one case each make their own.
-        auto program = std::make_unique<testing::TestProgram>();
+        const std::array<const layout::FormLayout*, 9> tables{
+            &layout::form1Layout(), &layout::form2Layout(), &layout::form3Layout(),
+            &layout::form4Layout(), &layout::form5Layout(), &layout::form6Layout(),
+            &layout::form7Layout(), &layout::form8Layout(), &layout::form9Layout()};
         for (int window = 1; window <= 9; ++window) {
-            const layout::FormLayout& table = (*program)->form(window).layout();
+            const layout::FormLayout& table = *tables[static_cast<std::size_t>(window - 1)];
             for (const layout::ControlRow& row : table.controls) {
                 if (!layout::takesFocus(row.kind) || row.tabIndex < 0) {
                     continue;

@@ -47,13 +47,8 @@ def window_centre(desktop, title):
 
 
 def settings_window(game):
-    application = game.board.window.get_parent()
-    for index in range(application.get_child_count()):
-        window = application.get_child_at_index(index)
-        if window is not None and window.get_name() == SETTINGS and window.get_state_set(
-        ).contains(game.Atspi.StateType.ACTIVE):
-            return window
-    return not_yet("the music settings window is not active")
+    return (game.window_named(SETTINGS, game.Atspi.StateType.ACTIVE)
+            or not_yet("the music settings window is not active"))
 
 
 def texts_and_buttons(game, window):

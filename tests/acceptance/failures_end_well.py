@@ -32,13 +32,11 @@ import time
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 from game_session import (  # noqa: E402 - after the line above
-    START_TIMEOUT, STEP_TIMEOUT, Desktop, Failure, accessibility, active_window_name,
-    expect_end, game_on_the_bus, launch_game, lay_out_program, missing_tools, not_yet, press,
-    press_button, run_test, say, start_game, wait_until, watch, window_alone, write_setting)
+    ERROR_WINDOW_WORDS, START_TIMEOUT, STEP_TIMEOUT, Failure, accessibility, active_window_name,
+    expect_end, game_on_the_bus, launch_game, lay_out_program, not_yet, press, press_button,
+    run_cases, say, start_game, wait_until, watch, window_alone, write_setting)
 
 MUSIC_ON = "音乐"
-# Words of the error window's message, which tell it from the folder message of the same caption.
-ERROR_WINDOW_WORDS = "自动修复功能"
 # A message that stays must still show after this long, with the game still running.
 STILL_SHOWING = 1.0
 WHOLE_RUN_TIMEOUT = 200
@@ -116,22 +114,8 @@ CASES = {
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in CASES:
-        print("usage: failures_end_well.py " + "|".join(CASES) + " PATH/TO/quorndel",
-              file=sys.stderr)
-        return 2
-    case = CASES[sys.argv[1]]
-    binary = os.path.abspath(sys.argv[2])
-    if missing_tools(["Xvfb", "dbus-daemon", "xdotool", "openbox", "xprop"]):
-        return 1
-    desktop = Desktop()
-
-    def body():
-        desktop.start()
-        desktop.start_window_manager()
-        case(binary, desktop)
-
-    return run_test(body, desktop, WHOLE_RUN_TIMEOUT)
+    return run_cases("failures_end_well.py", CASES,
+                     ["Xvfb", "dbus-daemon", "xdotool", "openbox", "xprop"], WHOLE_RUN_TIMEOUT)
 
 
 if __name__ == "__main__":

@@ -24,6 +24,8 @@ DIGIT_BOXES = ["第一位数字", "第二位数字", "第三位数字", "第四�
 HISTORY = "记录板"
 MENU_BAR = ["游戏(G)", "设置(T)", "操作(O)", "帮助(H)", "迷宫(M)"]
 
+# Words of the error window's message, which tell it from a message box of the same caption.
+ERROR_WINDOW_WORDS = "自动修复功能"
 END_TIMEOUT = 30.0  # seconds for the game to end once its last window is closed
 STEP_TIMEOUT = 15.0  # seconds for the board to answer one key (an AddressSanitizer build is slow)
 START_TIMEOUT = 60.0  # seconds for the game to show up on the accessibility bus
@@ -450,6 +452,16 @@ class Game:
                    lambda: self.board.focus_owner() == name
                    or not_yet(f"focus on {self.board.focus_owner()!r}"))
 
+    def window_named(self, title, state):
+        """The game's window titled `title` when it is in the AT-SPI state `state`, else None."""
+        application = self.board.window.get_parent()
+        for index in range(application.get_child_count()):
+            window = application.get_child_at_index(index)
+            if (window is not None and window.get_name() == title
+                    and window.get_state_set().contains(state)):
+                return window
+        return None
+
     def quit(self):
         watch(None)  # from here on the game is meant to end
         self.press("ctrl+q")
@@ -591,6 +603,27 @@ def run_test(body, desktop, whole_run_timeout):
         desktop.stop()
     say("PASS")
     return 0
+
+
+def run_cases(script, cases, tools, whole_run_timeout):
+    """The whole of a script run as `script` CASE PATH/TO/quorndel: the case named on the command
+    line, a function of (binary, desktop), runs on a desktop of its own under openbox. Returns the
+    exit status."""
+    if len(sys.argv) != 3 or sys.argv[1] not in cases:
+        print(f"usage: {script} " + "|".join(cases) + " PATH/TO/quorndel", file=sys.stderr)
+        return 2
+    case = cases[sys.argv[1]]
+    binary = os.path.abspath(sys.argv[2])
+    if missing_tools(tools):
+        return 1
+    desktop = Desktop()
+
+    def body():
+        desktop.start()
+        desktop.start_window_manager()
+        case(binary, desktop)
+
+    return run_test(body, desktop, whole_run_timeout)
 
 
 def missing_tools(tools):

@@ -25,6 +25,7 @@ CASE is one of:
 Exit status 0 when the case ended as it should.
 """
 
+import functools
 import os
 import subprocess
 import sys
@@ -32,30 +33,18 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 from game_session import (  # noqa: E402 - after the line above
-    STEP_TIMEOUT, Desktop, Failure, active_window_name, expect_end, game_on_the_bus,
-    lay_out_program, missing_tools, not_yet, press, run_test, say, start_game, wait_until, walk,
-    watch, window_alone, write_setting)
+    ERROR_WINDOW_WORDS, STEP_TIMEOUT, Failure, active_window_name, expect_end, game_on_the_bus,
+    lay_out_program, not_yet, press, run_cases, say, start_game, wait_until, walk, watch,
+    window_alone, write_setting)
 
 SETTINGS = "音乐设定"
 LISTED = "beta"
-ERROR_WINDOW_WORDS = "自动修复功能"  # words of the error window's message
 WHOLE_RUN_TIMEOUT = 200
 
 
-def settings_window(game, application):
-    for index in range(application.get_child_count()):
-        window = application.get_child_at_index(index)
-        if window is not None and window.get_name() == SETTINGS and window.get_state_set(
-        ).contains(game.Atspi.StateType.ACTIVE):
-            return window
-    return not_yet(f"{SETTINGS} is not active")
-
-
-def settings_showing(game, application):
-    windows = (application.get_child_at_index(i) for i in range(application.get_child_count()))
-    return any(window is not None and window.get_name() == SETTINGS
-               and window.get_state_set().contains(game.Atspi.StateType.SHOWING)
-               for window in windows)
+def settings_window(game):
+    return (game.window_named(SETTINGS, game.Atspi.StateType.ACTIVE)
+            or not_yet(f"{SETTINGS} is not active"))
 
 
 def box_and_buttons(game, window):
@@ -85,10 +74,10 @@ def write_music_list(store):
     write_setting(os.path.join(store, "Boom.ini"), "0")
 
 
-def open_settings_and_type(game, application, text):
+def open_settings_and_type(game, text):
     game.press("alt+t")
     game.press("s")
-    window = wait_until(f"{SETTINGS} active", lambda: settings_window(game, application))
+    window = wait_until(f"{SETTINGS} active", lambda: settings_window(game))
     box, buttons = box_and_buttons(game, window)
     Atspi = game.Atspi
     wait_until("the focus in the box", lambda: box.get_state_set().contains(
@@ -117,9 +106,10 @@ def expect_typed(game, box, buttons, text=LISTED):
     say(f"typed {text!r}: {offered} is offered and the box has the focus")
 
 
-def expect_board_goes_on(game, application, how):
+def expect_board_goes_on(game, how):
     wait_until(f"{SETTINGS} gone after {how}",
-               lambda: not settings_showing(game, application) or not_yet(f"{SETTINGS} shows"))
+               lambda: not game.window_named(SETTINGS, game.Atspi.StateType.SHOWING)
+               or not_yet(f"{SETTINGS} shows"))
     wait_until("the board active", lambda: game.board.window.get_state_set().contains(
         game.Atspi.StateType.ACTIVE) or not_yet("the board is not active"))
     say(f"{how} closed {SETTINGS}; the board is active and the game runs on")
@@ -150,33 +140,35 @@ def expect_repair_then_end(game, application, store):
 
 
 def run_case(case, binary, desktop):
+    """One case of CASES, by its name."""
     program = lay_out_program(binary, desktop.folder)
     store = os.path.join(os.path.dirname(program), "Store")
     write_music_list(store)
     game = start_game(desktop, [program])
+    # Read before the repair takes the board away.
     application = game_on_the_bus(game.Atspi, game.process)
 
     if case == "slot-gone":
         # Every change of the text reads the slots: the name is typed whole, one letter too many,
         # before the damage, and the letter taken back after it.
-        box, buttons = open_settings_and_type(game, application, LISTED + "x")
+        box, buttons = open_settings_and_type(game, LISTED + "x")
         expect_typed(game, box, buttons, LISTED + "x")
         os.remove(os.path.join(store, "Data3.ini"))
         say(f"removed Data3.ini while {SETTINGS} is open")
         game.press("BackSpace")
         expect_repair_then_end(game, application, store)
         return
-    box, buttons = open_settings_and_type(game, application, LISTED)
+    box, buttons = open_settings_and_type(game, LISTED)
     expect_typed(game, box, buttons)
     if case == "done":
         press_as_a_screen_reader_does(game, buttons, "完成")
-        expect_board_goes_on(game, application, "完成")
+        expect_board_goes_on(game, "完成")
     elif case == "close-box":
         wait_until(f"openbox to make {SETTINGS} active", lambda: (
             active_window_name(desktop) == SETTINGS
             or not_yet(f"openbox's active window is {active_window_name(desktop)!r}")))
         press(desktop, "alt+F4")
-        expect_board_goes_on(game, application, "its close box")
+        expect_board_goes_on(game, "its close box")
     elif case == "quit":
         item = game.board.menu_item("游戏(G)", "退出(Q)")
         watch(None)
@@ -197,22 +189,9 @@ CASES = ["done", "close-box", "quit", "slot-gone", "choice-gone"]
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in CASES:
-        print("usage: music_settings_closes.py " + "|".join(CASES) + " PATH/TO/quorndel",
-              file=sys.stderr)
-        return 2
-    case = sys.argv[1]
-    binary = os.path.abspath(sys.argv[2])
-    if missing_tools(["Xvfb", "dbus-daemon", "xdotool", "openbox", "xprop"]):
-        return 1
-    desktop = Desktop()
-
-    def body():
-        desktop.start()
-        desktop.start_window_manager()
-        run_case(case, binary, desktop)
-
-    return run_test(body, desktop, WHOLE_RUN_TIMEOUT)
+    cases = {name: functools.partial(run_case, name) for name in CASES}
+    return run_cases("music_settings_closes.py", cases,
+                     ["Xvfb", "dbus-daemon", "xdotool", "openbox", "xprop"], WHOLE_RUN_TIMEOUT)
 
 
 if __name__ == "__main__":

@@ -43,7 +43,6 @@ public:
     enum class FrontFlag { None, KeepInFront, NoteInFront };
     bool readKeepInFront();
     [[nodiscard]] bool writeFrontFlag(FrontFlag flag);
-    QString frontFlagPath() const { return store_->toodPath(); }
 
 private:
     static std::size_t slotIndex(int slot);

@@ -29,6 +29,13 @@ QString folderOf(const QString& path) {
     return QFileInfo(path).path();
 }
 
+// Whether a write of `file` failed because the disk or the quota is full, `cause` being the
+// system's error number read right after the failing call. The toolkit reports a full disk as a
+// resource error; a full quota only by the cause.
+bool isFullDisk(const QFileDevice& file, int cause) {
+    return file.error() == QFileDevice::ResourceError || cause == ENOSPC || cause == EDQUOT;
+}
+
 } // namespace
 
 StoreWriteError::StoreWriteError(const QString& path, const std::string& what)
@@ -107,11 +114,6 @@ void SettingsStore::writeStoreValue(const QString& path, const QString& text) {
     if (!file.commit()) {
         fail(file, errno);
     }
-}
-
-bool SettingsStore::isFullDisk(const QFileDevice& file, int cause) {
-    // The toolkit reports a full disk as a resource error; a full quota only by the cause.
-    return file.error() == QFileDevice::ResourceError || cause == ENOSPC || cause == EDQUOT;
 }
 
 std::int16_t SettingsStore::chosenMusicNumber(const QString& text) {

@@ -6,7 +6,6 @@
 #include "gbk_text.h"
 #include "program_folder.h"
 
-#include <QFileDevice>
 #include <QString>
 #include <cstdint>
 #include <stdexcept>
@@ -80,10 +79,6 @@ public:
     // Whether the Store folder exists and a file can be written into it the way every settings
     // file is (a temporary file put in its place). Leaves no file behind.
     bool storeFolderUsable() const;
-
-    // Whether a write of `file` failed because the disk or the quota is full, `cause` being the
-    // system's error number read right after the failing call.
-    static bool isFullDisk(const QFileDevice& file, int cause);
 
 private:
     QString storeFile(const QString& name) const;
