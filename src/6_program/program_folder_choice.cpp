@@ -40,11 +40,21 @@ void seedFolder(const QString& shipped, const QString& target) {
     }
 }
 
+// Whether the game can keep its settings in `storeFolder`: it can write there, or it cannot even
+// read it, and then the game names it rather than start without the player's settings.
+bool keepsSettingsIn(const QFileInfo& storeFolder) {
+    const bool readable = storeFolder.isReadable() && storeFolder.isExecutable();
+    return storeFolder.isWritable() || !readable;
+}
+
 } // namespace
 
 QString chooseProgramFolder(const QString& programDir, const QString& sharedDataDir,
                             const QString& dataHome) {
-    if (QFileInfo(store::ProgramFolder(programDir).storeFolder()).isDir()) {
+    const store::ProgramFolder beside(programDir);
+    const QFileInfo besideStore(beside.storeFolder());
+    const bool storeBeside = besideStore.isDir();
+    if (storeBeside && keepsSettingsIn(besideStore)) {
         return programDir;
     }
     if (dataHome.isEmpty()) {
@@ -54,7 +64,10 @@ QString chooseProgramFolder(const QString& programDir, const QString& sharedData
     if (!QDir().mkpath(folder)) {
         return folder;
     }
-    const store::ProgramFolder shipped(sharedDataDir);
+    // A Store that can be read but not written (a game on read-only media or a read-only mount)
+    // fills the player's folder the first time, in place of the installation's data, so the
+    // player keeps its list and its chosen tune; it is never written itself.
+    const store::ProgramFolder shipped(storeBeside ? programDir : sharedDataDir);
     const store::ProgramFolder own(folder);
     seedFolder(shipped.storeFolder(), own.storeFolder());
     seedFolder(shipped.musicFolder(), own.musicFolder());

@@ -2,6 +2,7 @@
 // folder, filled once from the shared data of the installation and then left to the player.
 
 #include "program_folder_choice.h"
+#include "support/read_only_view.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,6 +107,33 @@ private slots:
         app::chooseProgramFolder(programDir_, shared_, dataHome_);
         QCOMPARE(filesIn(chosen + u"/Music"_qs), filesIn(shared_ + u"/Music"_qs));
         QCOMPARE(bytesOf(changed), QByteArray("\"2\"\r\n"));
+    }
+
+    // A game on read-only media: its Store reads but takes no file. The player plays with the
+    // settings and tunes found there, kept from then on in the player's own folder.
+    void aReadOnlyStoreFillsThePlayersFolderAndIsNeverWritten() {
+        const QByteArray listed = QByteArray::fromHex("22CED2B5C4B8E8220D0A"); // "我的歌" in GBK
+        write(programDir_ + u"/Store/Data1.ini"_qs, listed);
+        write(programDir_ + u"/Store/Boom.ini"_qs, "\"1\"\r\n");
+        write(programDir_ + u"/Music/我的歌.mid"_qs, "MThd tune of the player's");
+        const QStringList storeFiles = filesIn(programDir_ + u"/Store"_qs);
+        const testing::ReadOnlyView readOnly(programDir_);
+        QVERIFY2(readOnly.readOnly(), readOnly.why().c_str());
+
+        const QString chosen = app::chooseProgramFolder(programDir_, shared_, dataHome_);
+        QCOMPARE(chosen, dataHome_ + u"/org.quorndel.Quorndel"_qs);
+        QCOMPARE(filesIn(chosen + u"/Store"_qs), storeFiles);
+        QCOMPARE(bytesOf(chosen + u"/Store/Data1.ini"_qs), listed);
+        QCOMPARE(bytesOf(chosen + u"/Store/Boom.ini"_qs), QByteArray("\"1\"\r\n"));
+        QCOMPARE(filesIn(chosen + u"/Music"_qs), QStringList{u"我的歌.mid"_qs});
+        QVERIFY(QFile::permissions(chosen + u"/Store/Data1.ini"_qs).testFlag(QFile::WriteOwner));
+        QCOMPARE(filesIn(programDir_ + u"/Store"_qs), storeFiles); // nothing left beside them
+
+        // From then on the player's folder is the game's; a change there stays.
+        write(chosen + u"/Store/Boom.ini"_qs, "\"2\"\r\n");
+        QCOMPARE(app::chooseProgramFolder(programDir_, shared_, dataHome_), chosen);
+        QCOMPARE(bytesOf(chosen + u"/Store/Boom.ini"_qs), QByteArray("\"2\"\r\n"));
+        QCOMPARE(bytesOf(programDir_ + u"/Store/Boom.ini"_qs), QByteArray("\"1\"\r\n"));
     }
 
     void aPlayersFolderThatCannotBeMadeIsStillNamed() {
