@@ -2,8 +2,56 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QValidator>
 
 namespace quorndel::framework {
+namespace {
+
+// Leaves out of the text every character the box does not take, keeping the cursor where it was
+// among the rest, so a paste keeps what the box can hold. An edit that brings nothing the box
+// takes is refused whole: the text stays as it was, and no change is told.
+class CharacterFilter : public QValidator {
+public:
+    CharacterFilter(std::function<bool(char32_t)> takes, QLineEdit* edit)
+        : QValidator(edit), takes_(std::move(takes)), shown_(edit->text()) {
+        // The edit holds the edited text already while it asks; what it showed before is kept here.
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { shown_ = text; });
+    }
+
+    State validate(QString& text, int& cursor) const override {
+        QString kept;
+        int keptCursor = cursor;
+        for (qsizetype at = 0; at < text.size();) {
+            const char32_t c = text.at(at).isHighSurrogate() && at + 1 < text.size() &&
+                                       text.at(at + 1).isLowSurrogate()
+                                   ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1))
+                                   : text.at(at).unicode();
+            const qsizetype length = QChar::requiresSurrogates(c) ? 2 : 1;
+            if (takes_(c)) {
+                kept += text.mid(at, length);
+            } else if (at < cursor) {
+                keptCursor -= int(length);
+            }
+            at += length;
+        }
+        if (kept.size() == text.size()) {
+            return Acceptable;
+        }
+        if (kept == shown_) {
+            return Invalid;
+        }
+        text = kept;
+        cursor = keptCursor;
+        return Acceptable;
+    }
+
+private:
+    std::function<bool(char32_t)> takes_;
+    QString shown_;
+};
+
+} // namespace
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     // When its edit is finished (the box loses the focus, or Return is pressed) with a typed text
@@ -27,6 +75,10 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
             emit picked();
         }
     });
+}
+
+void ComboBox::takeOnly(std::function<bool(char32_t)> takes) {
+    lineEdit()->setValidator(new CharacterFilter(std::move(takes), lineEdit()));
 }
 
 void ComboBox::setText(const QString& text) {

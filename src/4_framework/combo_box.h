@@ -17,7 +17,8 @@ namespace quorndel::framework {
 //    (the window tells which, setWindowReturnCounts()). Opening or closing its own list, and
 //    coming back from another program, are not a new focus.
 // The list is the program's: the player's typing never adds to it, and nothing completes what the
-// player types. Emptying the list keeps the text.
+// player types. Emptying the list keeps the text. A box may take only some characters: any other
+// one typed or pasted is left out, as a box of a code page cannot hold it, and the rest stays.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -30,6 +31,9 @@ public:
     void addToList(const QString& entry);
     int listCount() const { return count(); }
     QString listEntry(int position) const; // the empty text past the end of the list
+
+    // From now on the box holds only the characters (code points) `takes` is true of.
+    void takeOnly(std::function<bool(char32_t)> takes);
 
     // Asked when the box gets the focus back with its window: true when that is a new focus.
     void setWindowReturnCounts(std::function<bool()> counts) {

@@ -5,8 +5,8 @@
 #include "form6_note.h"
 #include "forms.h"
 #include "game_windows.h"
-#include "gbk_text.h"
 #include "media_device.h"
+#include "music_file.h"
 #include "settings_store.h"
 #include "tune_import.h"
 #include "window_manager.h"
@@ -28,7 +28,9 @@ QString refusalOf(media::TuneImport outcome, const QString& file) {
     case media::TuneImport::UnsafeName:
         return QStringLiteral("“%1”的名字不能用作音乐的名字，请给文件改名后再拖进来。").arg(file);
     case media::TuneImport::OtherFileOfThatName:
-        return QStringLiteral("“Music”文件夹里已有另一首同名的音乐，“%1”没有替换它。").arg(file);
+        return QStringLiteral("“Music”文件夹里已有同名的音乐或文件，“%1”没有替换它。").arg(file);
+    case media::TuneImport::DiskFull:
+        return QStringLiteral("磁盘已满，“%1”没有复制到“Music”文件夹里。").arg(file);
     case media::TuneImport::CannotCopy:
         return QStringLiteral("无法把“%1”复制到“Music”文件夹里。").arg(file);
     case media::TuneImport::Copied:
@@ -44,6 +46,8 @@ Form5::Form5(GameWindows& game)
     : FormOf(game.manager(), layout::form5Layout()), game_(game), list_(game.store()) {}
 
 void Form5::connectHandlers() {
+    // A name is stored as it is shown: the box holds no character the settings files cannot keep.
+    combo()->takeOnly(&media::canStandInTuneName);
     // The box tells its three classic events apart itself (see ComboBox): the focus arriving, an
     // entry picked from its list (never a typed name, nor the box losing the focus), a change of
     // its text.
@@ -214,9 +218,8 @@ void Form5::Form_OLEDragDrop(const QStringList& files) {
     QStringList refusals;
     for (const QString& file : files) {
         const QString name = media::tuneNameOf(file);
-        // A name the settings files cannot hold is no tune name (an empty one is none either).
-        const media::TuneImport outcome = media::importTune(
-            game_.store().folder().musicFolder(), file, store::fitsGbk(name) ? name : QString());
+        const media::TuneImport outcome =
+            media::importTune(game_.store().folder().musicFolder(), file, name);
         if (outcome == media::TuneImport::Copied || outcome == media::TuneImport::AlreadyThere) {
             if (firstTaken.isEmpty()) {
                 firstTaken = name;

@@ -18,12 +18,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,6 +154,31 @@ private slots:
         QCOMPARE(program_->folder.bytes(u"Data3.ini"_qs), storeRecord(u"  春天, 的歌 "_qs));
     }
 
+    // The box holds what the settings files keep as shown, as a box of the GBK code page does:
+    // an emoji typed through an input method, or a straight quote, is left out; the rest of a
+    // paste stays, and the name is stored as the box shows it.
+    void theBoxTakesNoCharacterTheSettingsCannotKeep() {
+        setSlots({});
+        openSettings();
+        type(u"春"_qs);
+        QSignalSpy changes(combo(), &framework::ComboBox::changed);
+        QInputMethodEvent emoji;
+        emoji.setCommitString(u"\U0001F600"_qs);
+        QApplication::sendEvent(combo()->lineEdit(), &emoji);
+        QTest::keyClick(combo(), '"');
+        QCOMPARE(combo()->text(), u"春"_qs);
+        QCOMPARE(changes.size(), 0); // nothing happened: the box is as it was
+        QCOMPARE(combo()->lineEdit()->cursorPosition(), 1);
+
+        QApplication::clipboard()->setText(u"天\U0001F3B5的\"歌"_qs);
+        QTest::keyClick(combo(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(combo()->text(), u"春天的歌"_qs);
+        QCOMPARE(combo()->lineEdit()->cursorPosition(), 4);
+        QVERIFY(settings().control(form5::Command1)->isEnabled());
+        QTest::mouseClick(settings().control(form5::Command1), Qt::LeftButton);
+        QCOMPARE(program_->folder.bytes(u"Data1.ini"_qs), storeRecord(u"春天的歌"_qs));
+    }
+
     void tenNamesStoredLeaveAddingDisabled() {
         QStringList ten;
         for (int n = 1; n <= 10; ++n) {
@@ -272,6 +300,9 @@ private slots:
         QTest::newRow("a name GBK cannot hold")
             << QStringList{u"\U0001F3B5.mid"_qs} << QString() << QStringList{} << QString()
             << QStringList{u"\U0001F3B5.mid"_qs};
+        QTest::newRow("a name holding a quote")
+            << QStringList{u"say \"hi\".mid"_qs} << QString() << QStringList{} << QString()
+            << QStringList{u"say \"hi\".mid"_qs};
         QTest::newRow("an unsafe name") << QStringList{u"a..b.mid"_qs} << QString() << QStringList{}
                                         << QString() << QStringList{u"a..b.mid"_qs};
         QTest::newRow("the same name with other bytes")

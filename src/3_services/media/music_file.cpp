@@ -1,5 +1,7 @@
 #include "music_file.h"
 
+#include "gbk_text.h"
+
 #include <QChar>
 #include <QDir>
 
@@ -31,6 +33,21 @@ std::optional<QString> musicFilePath(const QString& musicFolder, const QString& 
     }
     // QDir keeps an empty folder relative ("./<name>.mid"), never the root folder.
     return QDir(musicFolder).filePath(name + QStringLiteral(".mid"));
+}
+
+bool canStandInTuneName(char32_t c) {
+    // One character at a time, as the box is typed.
+    return c != U'"' && store::fitsGbk(QString::fromUcs4(&c, 1));
+}
+
+bool isTuneName(const QString& name) {
+    const QList<uint> characters = name.toUcs4(); // half of a surrogate pair is none GBK holds
+    for (const uint c : characters) {
+        if (!canStandInTuneName(c)) {
+            return false;
+        }
+    }
+    return isSafeTuneName(name);
 }
 
 } // namespace quorndel::media

@@ -13,4 +13,13 @@ namespace quorndel::media {
 // "." and "..", any "..", an absolute path, a NUL or any other control character.
 std::optional<QString> musicFilePath(const QString& musicFolder, const QString& name);
 
+// Whether the character `c` (a code point) can stand in a tune's name: the music list keeps it as
+// it is shown, since GBK holds it and it is no double quote, which would end the name's field in
+// its settings file. The music settings window's box takes no other character.
+bool canStandInTuneName(char32_t c);
+
+// Whether `name` can be a new tune's name, as a file dropped into the game gets one: every
+// character can stand in a tune's name (above), and musicFilePath takes it.
+bool isTuneName(const QString& name);
+
 } // namespace quorndel::media

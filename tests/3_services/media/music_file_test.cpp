@@ -53,6 +53,31 @@ TEST(MusicFilePath, RefusesNamesThatLeaveTheMusicFolderOrBendTheCommand) {
     }
 }
 
+// A tune's name comes back from the settings files as it was shown, and is a safe file name.
+TEST(TuneName, IsKeptAsShownAndSafeAsAFileName) {
+    const struct {
+        QString name;
+        bool tuneName;
+    } cases[] = {
+        {"茉莉花", true},
+        {"Ode (2).v1", true},
+        {"ＡＢＣ·—“”", true},   // full-width letters and GBK punctuation, curly quotes included
+        {"say \"hi\"", false},  // the straight quote ends the name's field
+        {"\U0001F600x", false}, // an emoji: GBK has no place for it
+        {QString(QChar(0xD83D)) + "x", false}, // half of one
+        {"\u00B5", false}, // GBK holds no micro sign, only a look-alike Greek mu
+        {"a/b", false},
+        {"..", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isTuneName(c.name), c.tuneName) << c.name.toStdString();
+    }
+    EXPECT_TRUE(canStandInTuneName(U'茉'));
+    EXPECT_FALSE(canStandInTuneName(U'"'));
+    EXPECT_FALSE(canStandInTuneName(U'\U0001F600'));
+}
+
 TEST(MusicFilePath, FindsAChineseNameOnDisk) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
