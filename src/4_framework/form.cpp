@@ -1,28 +1,43 @@
 #include "form.h"
 
-#include "combo_box.h"
 #include "file_drops.h"
 #include "form_builder.h"
 #include "form_window.h"
+#include "handler_runner.h"
 #include "qt_text.h"
-#include "window_manager.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QTimer>
-#include <algorithm>
 
 namespace quorndel::framework {
+namespace {
 
-Form::Form(WindowManager& windows, const layout::FormLayout& layout)
-    : windows_(windows), layout_(layout) {
+// By menu item id, the row where its item, or its control array, begins: a row whose name differs
+// from the row before, or whose index starts a new array, begins the next id.
+std::vector<int> firstMenuRowsOf(const layout::FormLayout& layout) {
+    std::vector<int> first;
+    for (std::size_t row = 0; row < layout.menu.size(); ++row) {
+        const bool continuesArray = row > 0 && layout.menu[row].name == layout.menu[row - 1].name &&
+                                    layout.menu[row].index > 0;
+        if (!continuesArray) {
+            first.push_back(static_cast<int>(row));
+        }
+    }
+    return first;
+}
+
+} // namespace
+
+Form::Form(HandlerRunner& handlers, const layout::FormLayout& layout)
+    : handlers_(handlers), layout_(layout), firstMenuRows_(firstMenuRowsOf(layout)) {
     setObjectName(name());
-    windows_.add(*this);
 }
 
 Form::~Form() {
-    windows_.remove(*this);
-    if (FormWindow* window = window_.data()) {
+    FormWindow* window = window_.data();
+    window_.clear(); // from here on the form is no longer loaded, whatever its window announces
+    if (window != nullptr) {
         // The handlers belong to the part of this object that is already gone: whatever the
         // controls announce while they are destroyed (a focus moving on) reaches none of them.
         disconnectHandlers(*window);
@@ -34,6 +49,10 @@ QString Form::name() const {
     return toQString(layout_.window.name);
 }
 
+bool Form::isUnloading() const {
+    return handlers_.isUnloading(this);
+}
+
 void Form::disconnectHandlers(FormWindow& window) {
     window.disconnect(this);
     for (QObject* child : window.findChildren<QObject*>()) {
@@ -41,60 +60,75 @@ void Form::disconnectHandlers(FormWindow& window) {
     }
 }
 
-void Form::failOnKind(std::string_view control) const {
+void Form::failOnKind(int row) const {
     qFatal("%s: the control \"%s\" is not of the asked kind", qPrintable(name()),
-           qPrintable(toQString(control)));
+           qPrintable(toQString(layout_.controls[static_cast<std::size_t>(row)].name)));
 }
 
-QWidget* Form::controlNamed(std::string_view controlName) const {
-    return isLoaded() ? controls_.value(toQString(controlName)) : nullptr;
+QWidget* Form::controlAt(int row) const {
+    return isLoaded() ? qobject_cast<QWidget*>(controls_[static_cast<std::size_t>(row)]) : nullptr;
 }
 
-QAction* Form::menuItemNamed(std::string_view itemName, int index) const {
-    // The id names an item of the menu; an item of a control array also needs its index.
-    const bool known = std::any_of(layout_.menu.begin(), layout_.menu.end(), [&](const auto& row) {
-        return row.name == itemName && row.index == index;
-    });
-    if (!known) {
-        qFatal("%s: the menu item \"%s\" is not in the window's menu", qPrintable(name()),
-               qPrintable(menuItemKey(toQString(itemName), index)));
+QTimer* Form::timerAt(int row) const {
+    return isLoaded() ? qobject_cast<QTimer*>(controls_[static_cast<std::size_t>(row)]) : nullptr;
+}
+
+int Form::menuRowOf(int id, int index) const {
+    const std::size_t first =
+        static_cast<std::size_t>(firstMenuRows_[static_cast<std::size_t>(id)]);
+    for (std::size_t row = first; row < layout_.menu.size(); ++row) {
+        const layout::MenuRow& item = layout_.menu[row];
+        if (item.name != layout_.menu[first].name) {
+            break;
+        }
+        if (item.index == index) {
+            return static_cast<int>(row);
+        }
     }
-    return isLoaded() ? menuItems_.value(menuItemKey(toQString(itemName), index)) : nullptr;
+    const QString item = toQString(layout_.menu[first].name);
+    qFatal("%s: the menu item \"%s\" is not in the window's menu", qPrintable(name()),
+           qPrintable(index < 0 ? item : QStringLiteral("%1(%2)").arg(item).arg(index)));
 }
 
-QTimer* Form::timerNamed(std::string_view timerName) const {
-    return isLoaded() ? window_->findChild<QTimer*>(toQString(timerName)) : nullptr;
+QAction* Form::menuItemAt(int id, int index) const {
+    const int row = menuRowOf(id, index);
+    return isLoaded() ? menuItems_[static_cast<std::size_t>(row)] : nullptr;
 }
 
 void Form::run(const std::function<void()>& handler) {
-    windows_.runHandlerOf(*this, handler);
-}
-
-void Form::onClickNamed(std::string_view button, std::function<void()> handler) {
-    // A button's Click: the mouse let go over it after pressing it there, Space, or Enter while it
-    // has the focus. Nothing that only moves the focus or the activation clicks it.
-    onSignal(qobject_cast<QAbstractButton*>(controlNamed(button)), &QAbstractButton::clicked,
-             [handler](bool) { handler(); });
-}
-
-void Form::onMenuClickNamed(std::string_view item, std::function<void()> handler) {
-    // A menu item's Click: chosen in its menu, by its access key or by its shortcut.
-    connect(menuItemNamed(item, -1), &QAction::triggered, this, [this, handler] { run(handler); });
-}
-
-void Form::onMenuArrayClickNamed(std::string_view array, std::function<void(int index)> handler) {
-    for (const layout::MenuRow& row : layout_.menu) {
-        if (row.name == array) {
-            const int index = row.index;
-            connect(menuItemNamed(array, index), &QAction::triggered, this,
-                    [this, handler, index] { run([&] { handler(index); }); });
-        }
+    if (isLoaded()) {
+        handlers_.runHandlerOf(this, handler);
     }
 }
 
-void Form::onTimerNamed(std::string_view timerName, std::function<void()> handler) {
+void Form::onClickAt(int buttonRow, std::function<void()> handler) {
+    // A button's Click: the mouse let go over it after pressing it there, Space, or Enter while it
+    // has the focus. Nothing that only moves the focus or the activation clicks it.
+    onSignal(qobject_cast<QAbstractButton*>(controlAt(buttonRow)), &QAbstractButton::clicked,
+             [handler](bool) { handler(); });
+}
+
+void Form::onMenuClickAt(int itemId, std::function<void()> handler) {
+    // A menu item's Click: chosen in its menu, by its access key or by its shortcut.
+    connect(menuItemAt(itemId, -1), &QAction::triggered, this, [this, handler] { run(handler); });
+}
+
+void Form::onMenuArrayClickAt(int arrayId, std::function<void(int index)> handler) {
+    const std::size_t first =
+        static_cast<std::size_t>(firstMenuRows_[static_cast<std::size_t>(arrayId)]);
+    for (std::size_t row = first; row < layout_.menu.size(); ++row) {
+        if (layout_.menu[row].name != layout_.menu[first].name) {
+            break;
+        }
+        const int index = layout_.menu[row].index;
+        connect(menuItems_[row], &QAction::triggered, this,
+                [this, handler, index] { run([&] { handler(index); }); });
+    }
+}
+
+void Form::onTimerAt(int timerRow, std::function<void()> handler) {
     // The timer's Timer event: each tick of its interval while the window is loaded.
-    connect(timerNamed(timerName), &QTimer::timeout, this, [this, handler] { run(handler); });
+    connect(timerAt(timerRow), &QTimer::timeout, this, [this, handler] { run(handler); });
 }
 
 void Form::onFilesDropped(std::function<bool(const QString&)> wanted,
@@ -104,45 +138,37 @@ void Form::onFilesDropped(std::function<bool(const QString&)> wanted,
                   [this, handler](const QStringList& paths) { run([&] { handler(paths); }); });
 }
 
-void Form::onCommandNamed(std::string_view button, std::string_view item,
-                          std::function<void()> handler) {
-    onClickNamed(button, handler);
-    onMenuClickNamed(item, handler);
-    menuTwins_.insert(toQString(button), toQString(item));
+void Form::onCommandAt(int buttonRow, int itemId, std::function<void()> handler) {
+    onClickAt(buttonRow, handler);
+    onMenuClickAt(itemId, handler);
+    menuTwins_[static_cast<std::size_t>(buttonRow)] = menuRowOf(itemId, -1);
 }
 
-void Form::setCommandEnabledNamed(std::string_view button, bool enabled) {
-    controlNamed(button)->setEnabled(enabled);
-    const auto twin = menuTwins_.constFind(toQString(button));
-    if (twin != menuTwins_.constEnd()) {
-        menuItemNamed(twin->toStdString(), -1)->setEnabled(enabled);
+void Form::setCommandEnabledAt(int buttonRow, bool enabled) {
+    controlAt(buttonRow)->setEnabled(enabled);
+    const int twin = menuTwins_[static_cast<std::size_t>(buttonRow)];
+    if (twin >= 0) {
+        menuItems_[static_cast<std::size_t>(twin)]->setEnabled(enabled);
     }
     raisePendingFailure();
 }
 
 void Form::raisePendingFailure() const {
-    windows_.raisePendingFailure();
+    handlers_.raisePendingFailure();
 }
 
-void Form::build() {
+void Form::buildWindow() {
     BuiltForm built = buildForm(layout_);
     window_ = built.window;
     controls_ = std::move(built.controls);
     menuItems_ = std::move(built.menuItems);
-    menuTwins_.clear();
-    for (QWidget* control : std::as_const(controls_)) {
-        if (auto* combo = qobject_cast<ComboBox*>(control)) {
-            // The window was not the game's active one before: the player comes back to it from
-            // another window of the game, not from another program or from the box's own list.
-            combo->setWindowReturnCounts([this] { return windows_.activeForm() != this; });
-        }
-    }
+    menuTwins_.assign(controls_.size(), -1);
     // The close box (or the desktop's Close, Alt+F4): the window is closed, as by the game.
-    connect(window_.data(), &FormWindow::closeRequested, this, [this] { windows_.close(*this); });
+    connect(window_.data(), &FormWindow::closeRequested, this, &Form::closeRequested);
     connectHandlers();
 }
 
-void Form::destroy() {
+void Form::destroyWindow() {
     FormWindow* window = window_.data();
     window_.clear();
     controls_.clear();

@@ -3,14 +3,13 @@
 #include "form_window.h"
 #include "layout_ids.h"
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <string_view>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QTimer;
@@ -18,26 +17,27 @@ class QWidget;
 
 namespace quorndel::framework {
 
-class WindowManager;
+class HandlerRunner;
 
 // One of the game's nine windows. The object lives for the whole run and keeps its own variables;
 // its window and controls exist only while it is loaded: loading builds them afresh from the
 // layout table, unloading destroys them. The window manager loads, shows and unloads forms and
-// delivers their events; a form's behaviour is in the handlers it overrides and attaches (see
-// FormOf, the base of every window, which names the controls by their ids).
+// delivers their window events; a form's behaviour is in the handlers it overrides and attaches
+// (see FormOf, the base of every window, which names the controls by their ids). Every handler
+// runs through the game's handler runner.
 class Form : public QObject {
     Q_OBJECT
 public:
-    Form(WindowManager& windows, const layout::FormLayout& layout);
+    Form(HandlerRunner& handlers, const layout::FormLayout& layout);
     ~Form() override;
 
     const layout::FormLayout& layout() const { return layout_; }
     QString name() const;
     bool isLoaded() const { return !window_.isNull(); }
     // True from the start of its unload until its window is gone: the window is on its way out.
-    bool isUnloading() const { return unloading_; }
+    bool isUnloading() const;
     // Whether a handler of the window may run: it is loaded, and its unload has not begun.
-    bool takesHandlers() const { return isLoaded() && !unloading_; }
+    bool takesHandlers() const { return isLoaded() && !isUnloading(); }
     FormWindow* window() const { return window_.data(); }
 
     // The window's events, as the manager delivers them.
@@ -60,26 +60,36 @@ public:
     void onFilesDropped(std::function<bool(const QString& path)> wanted,
                         std::function<void(const QStringList& paths)> handler);
 
-    // Runs a handler that no control signal brings (mouse events a window filters itself). Like
-    // every handler of the window, it does not run once the window's unload has begun.
+    // Runs a handler of the window: a window event, or one that no control signal brings (mouse
+    // events a window filters itself). Nothing runs while the window is not loaded, nor once its
+    // unload has begun.
     void run(const std::function<void()>& handler);
 
+    // For the window lifecycle: builds the window and its controls from the table and attaches
+    // the handlers; destroys them again. Neither runs a handler of the window.
+    void buildWindow();
+    void destroyWindow();
+
+signals:
+    // The player asked to close the window: its close box, or the desktop's Close (Alt+F4).
+    void closeRequested();
+
 protected:
-    // The window's controls and menu items by their names in the layout table, for FormOf, which
-    // names them by their ids; null while the window is not loaded.
-    QWidget* controlNamed(std::string_view name) const;
-    QAction* menuItemNamed(std::string_view name, int index) const;
-    QTimer* timerNamed(std::string_view name) const;
-    void setCommandEnabledNamed(std::string_view button, bool enabled);
-    void onClickNamed(std::string_view button, std::function<void()> handler);
-    void onMenuClickNamed(std::string_view item, std::function<void()> handler);
-    void onMenuArrayClickNamed(std::string_view array, std::function<void(int index)> handler);
-    void onTimerNamed(std::string_view timer, std::function<void()> handler);
-    void onCommandNamed(std::string_view button, std::string_view item,
-                        std::function<void()> handler);
+    // The window's controls (and timers) by their rows in the table, its menu items by their ids
+    // (and index in a control array), for FormOf, which names them by their ids; null while the
+    // window is not loaded.
+    QWidget* controlAt(int row) const;
+    QTimer* timerAt(int row) const;
+    QAction* menuItemAt(int id, int index) const;
+    void setCommandEnabledAt(int buttonRow, bool enabled);
+    void onClickAt(int buttonRow, std::function<void()> handler);
+    void onMenuClickAt(int itemId, std::function<void()> handler);
+    void onMenuArrayClickAt(int arrayId, std::function<void(int index)> handler);
+    void onTimerAt(int timerRow, std::function<void()> handler);
+    void onCommandAt(int buttonRow, int itemId, std::function<void()> handler);
     // A control asked for as a kind it is not: a mistake in the code, which stops the program at
     // once, naming the window and the control.
-    [[noreturn]] void failOnKind(std::string_view control) const;
+    [[noreturn]] void failOnKind(int row) const;
     // Runs `handler` with the signal's arguments whenever `signal` of `sender` fires.
     template <class Sender, class Handler, class... Args>
     void onSignal(Sender* sender, void (Sender::*signal)(Args...), Handler handler) {
@@ -90,30 +100,28 @@ protected:
     // Attaches the handlers to the controls of a freshly built window, before Form_Load runs.
     virtual void connectHandlers() {}
 
-    WindowManager& windows() const { return windows_; }
-
 private:
     void raisePendingFailure() const;
-    friend class WindowManager;
-    void build();
-    void destroy();
+    // The row in the menu table of an item, by its id and its index in a control array (-1 for
+    // an item of its own); a wrong pair stops the program, naming it.
+    int menuRowOf(int id, int index) const;
     // Whatever the window's controls still signal reaches no handler of this form.
     void disconnectHandlers(FormWindow& window);
 
-    WindowManager& windows_;
+    HandlerRunner& handlers_;
     const layout::FormLayout& layout_;
+    std::vector<int> firstMenuRows_; // by menu item id: the row where its item or array begins
     QPointer<FormWindow> window_;
-    QHash<QString, QWidget*> controls_;
-    QHash<QString, QAction*> menuItems_;
-    QHash<QString, QString> menuTwins_; // button name -> its menu item, for the commands
-    bool unloading_ = false;
+    std::vector<QObject*> controls_;  // by row of the table: a widget, or a timer
+    std::vector<QAction*> menuItems_; // by row of the menu table
+    std::vector<int> menuTwins_;      // by row of the table: a button's menu item row, or -1
 };
 
 // A window whose controls and menu items are named by the ids of its table (`Control`, and
 // `MenuItem` where it has a menu; see layout_ids.h): an id of another window, or a misspelt one,
 // does not compile. Handlers are attached one way, with on(), onClick(), onMenuClick(),
-// onMenuArrayClick(), onTimer() and onCommand(), and every one of them runs through the window
-// manager's single handler call site (WindowManager::runHandler), as do the window events.
+// onMenuArrayClick(), onTimer() and onCommand(), and every one of them runs through the handler
+// runner's single call site (HandlerRunner::runHandler), as do the window events.
 template <class ControlId, class MenuItemId = layout::NoMenuItem> class FormOf : public Form {
 public:
     using Control = ControlId;
@@ -121,26 +129,22 @@ public:
     using Form::Form;
 
     // The control or menu item of the loaded window; null while the window is not loaded.
-    QWidget* control(Control id) const { return controlNamed(nameOf(id)); }
+    QWidget* control(Control id) const { return controlAt(id); }
     template <class Kind> Kind* control(Control id) const {
         QWidget* widget = control(id);
         Kind* typed = qobject_cast<Kind*>(widget);
         if (widget != nullptr && typed == nullptr) {
-            failOnKind(nameOf(id));
+            failOnKind(id);
         }
         return typed;
     }
-    QAction* menuItem(MenuItem id, int index = -1) const {
-        return menuItemNamed(nameOf(id), index);
-    }
-    QTimer* timer(Control id) const { return timerNamed(nameOf(id)); }
+    QAction* menuItem(MenuItem id, int index = -1) const { return menuItemAt(id, index); }
+    QTimer* timer(Control id) const { return timerAt(id); }
 
     // Enables or disables the command of a button: the button and its menu twin, if it has one,
     // always agree. Disabling the button that has the focus moves the focus on, which may run a
     // focus handler of the window (see throughToolkit()).
-    void setCommandEnabled(Control button, bool enabled) {
-        setCommandEnabledNamed(nameOf(button), enabled);
-    }
+    void setCommandEnabled(Control button, bool enabled) { setCommandEnabledAt(button, enabled); }
 
     // The one way to attach a handler; controllers of a window (the main window's play flow) use
     // it too. Attach while the window is being built (connectHandlers()).
@@ -150,22 +154,22 @@ public:
         onSignal(control<Sender>(id), signal, std::move(handler));
     }
     void onClick(Control button, std::function<void()> handler) {
-        onClickNamed(nameOf(button), std::move(handler));
+        onClickAt(button, std::move(handler));
     }
     void onMenuClick(MenuItem item, std::function<void()> handler) {
-        onMenuClickNamed(nameOf(item), std::move(handler));
+        onMenuClickAt(item, std::move(handler));
     }
     // Every item of a menu control array, told apart by its index.
     void onMenuArrayClick(MenuItem array, std::function<void(int index)> handler) {
-        onMenuArrayClickNamed(nameOf(array), std::move(handler));
+        onMenuArrayClickAt(array, std::move(handler));
     }
     void onTimer(Control timer, std::function<void()> handler) {
-        onTimerNamed(nameOf(timer), std::move(handler));
+        onTimerAt(timer, std::move(handler));
     }
     // A game command offered twice, as a picture button and as a menu item: one handler for both,
     // and setCommandEnabled() keeps their enabled states together.
     void onCommand(Control button, MenuItem item, std::function<void()> handler) {
-        onCommandNamed(nameOf(button), nameOf(item), std::move(handler));
+        onCommandAt(button, item, std::move(handler));
     }
 };
 

@@ -261,16 +261,24 @@ void buildMenu(const layout::FormLayout& layout, FormWindow* window, BuiltForm& 
             QObject::connect(action, &QAction::triggered, action,
                              [action](bool checked) { action->setChecked(!checked); });
         }
-        built.menuItems.insert(menuItemKey(toQString(item.name), item.index), action);
+        built.menuItems.push_back(action);
     }
-    new OpenMenuShortcuts(built.menuItems.values(), window->findChildren<QMenu*>(), window);
+    new OpenMenuShortcuts(QList<QAction*>(built.menuItems.begin(), built.menuItems.end()),
+                          window->findChildren<QMenu*>(), window);
+}
+
+// The widget built for the row named `name`, among the rows built so far.
+QWidget* earlierWidgetNamed(const layout::FormLayout& layout, const std::vector<QObject*>& built,
+                            std::string_view name) {
+    for (std::size_t row = 0; row < built.size(); ++row) {
+        if (layout.controls[row].name == name) {
+            return qobject_cast<QWidget*>(built[row]);
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
-
-QString menuItemKey(QStringView name, int index) {
-    return index < 0 ? name.toString() : QStringLiteral("%1(%2)").arg(name).arg(index);
-}
 
 BuiltForm buildForm(const layout::FormLayout& layout) {
     BuiltForm built;
@@ -299,11 +307,12 @@ BuiltForm buildForm(const layout::FormLayout& layout) {
             timer->setObjectName(toQString(control.name));
             timer->setInterval(control.interval);
             timer->start();
+            built.controls.push_back(timer);
             continue;
         }
         QWidget* parent = client;
         if (!control.parent.empty()) {
-            parent = built.controls.value(toQString(control.parent));
+            parent = earlierWidgetNamed(layout, built.controls, control.parent);
             if (parent == nullptr) {
                 // A typing error in the table, not a reason to put the control somewhere else.
                 qFatal("%s: the parent \"%s\" of %s is not an earlier control of the table",
@@ -312,7 +321,7 @@ BuiltForm buildForm(const layout::FormLayout& layout) {
         }
         QWidget* widget = makeControl(control, parent);
         setUpControl(widget, control, windowFont, pointers);
-        built.controls.insert(widget->objectName(), widget);
+        built.controls.push_back(widget);
         made.push_back(widget);
     }
     // The table lists the controls topmost first: raise them from the bottom up.
@@ -322,7 +331,8 @@ BuiltForm buildForm(const layout::FormLayout& layout) {
     // Tab order, in the order of the tab indexes.
     std::vector<QWidget*> stops;
     for (const ControlRow* row : layout::tabOrder(layout)) {
-        stops.push_back(built.controls.value(toQString(row->name)));
+        stops.push_back(qobject_cast<QWidget*>(
+            built.controls[static_cast<std::size_t>(row - layout.controls.data())]));
     }
     for (std::size_t i = 1; i < stops.size(); ++i) {
         QWidget::setTabOrder(stops[i - 1], stops[i]);

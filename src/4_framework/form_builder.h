@@ -2,25 +2,22 @@
 
 #include "layout_types.h"
 
-#include <QHash>
-#include <QString>
+#include <vector>
 
 class QAction;
-class QWidget;
+class QObject;
 
 namespace quorndel::framework {
 
 class FormWindow;
 
-// What building a window from its layout table produced: the window, its controls by name and
-// its menu items by name ("mymusic(3)" for the fourth item of the control array "mymusic").
+// What building a window from its layout table produced: the window, its controls by their rows
+// in the table (a widget, or a timer), and its menu items by their rows in the menu table.
 struct BuiltForm {
     FormWindow* window = nullptr;
-    QHash<QString, QWidget*> controls;
-    QHash<QString, QAction*> menuItems;
+    std::vector<QObject*> controls;
+    std::vector<QAction*> menuItems;
 };
-
-QString menuItemKey(QStringView name, int index);
 
 // Builds the window in the initial state its table gives. The window is not shown.
 BuiltForm buildForm(const layout::FormLayout& layout);

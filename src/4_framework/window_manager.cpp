@@ -1,66 +1,19 @@
 #include "window_manager.h"
 
-#include "deferred_icon_style.h"
+#include "combo_box.h"
 #include "form.h"
 #include "form_window.h"
-#include "placement.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLayout>
-#include <QScopedValueRollback>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
-#include <exception>
-#include <optional>
-#include <utility>
 
 namespace quorndel::framework {
-namespace {
-
-int decorationOf(const Form& form) {
-    return form.layout().window.border == layout::WindowBorder::FixedSingle ? 0 : 1;
-}
-
-int twipsToNearestPixel(float twips) {
-    return static_cast<int>(std::lround(twips / static_cast<float>(layout::kTwipsPerPixel)));
-}
-
-// Where the rule puts a window of this outer size, frame and title bar included, on the screen.
-std::optional<QPoint> placeByTheRule(QSize outer) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return std::nullopt;
-    }
-    const QRect full = screen->geometry(); // the whole screen, not the work area
-    const float perPixel = static_cast<float>(layout::kTwipsPerPixel);
-    const ScreenPosition position = placementRule(static_cast<float>(full.width()) * perPixel,
-                                                  static_cast<float>(full.height()) * perPixel,
-                                                  static_cast<float>(outer.width()) * perPixel,
-                                                  static_cast<float>(outer.height()) * perPixel);
-    return QPoint(full.x() + twipsToNearestPixel(position.left),
-                  full.y() + twipsToNearestPixel(position.top));
-}
-
-[[noreturn]] void stopOnFailure(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        qFatal("A handler failed: %s", error.what());
-    } catch (...) {
-        qFatal("A handler failed");
-    }
-}
-
-} // namespace
 
 WindowManager::WindowManager(QObject* parent)
-    : QObject(parent), endAction_([](int status) { QCoreApplication::exit(status); }),
-      failureHook_(&stopOnFailure) {
-    deferExtensionButtonIcons();
+    : QObject(parent), endAction_([](int status) { QCoreApplication::exit(status); }) {
     // Form_Activate and Form_Deactivate: the keyboard focus moving from one window of the game to
     // another (never to or from another program).
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
@@ -69,20 +22,30 @@ WindowManager::WindowManager(QObject* parent)
 
 WindowManager::~WindowManager() = default;
 
-void WindowManager::add(Form& form) {
+void WindowManager::adopt(Form& form) {
+    if (std::find(forms_.begin(), forms_.end(), &form) != forms_.end()) {
+        return;
+    }
     forms_.push_back(&form);
+    connect(&form, &Form::closeRequested, this, [this, &form] { close(form); });
+    // Only the address is used once the form is going: it is taken off every list.
+    connect(&form, &QObject::destroyed, this, [this, gone = &form] { forget(gone); });
 }
 
-void WindowManager::remove(Form& form) {
-    std::erase(forms_, &form);
-    std::erase(stack_, &form);
-    placedOnLoad_.erase(&form);
-    if (active_ == &form) {
+void WindowManager::forget(const Form* form) {
+    std::erase(forms_, form);
+    std::erase(stack_, form);
+    if (active_ == form) {
         active_ = nullptr;
     }
-    if (mainForm_ == &form) {
+    if (mainForm_ == form) {
         mainForm_ = nullptr;
     }
+}
+
+void WindowManager::setMainForm(Form& form) {
+    adopt(form);
+    mainForm_ = &form;
 }
 
 bool WindowManager::anyLoaded() const {
@@ -93,15 +56,16 @@ void WindowManager::open(Form& form) {
     if (ended_ || form.isUnloading()) {
         return; // a window on its way out is not brought back
     }
+    adopt(form);
     if (!form.isLoaded()) {
         load(form);
-        raisePendingFailure();
+        handlers_.raisePendingFailure();
         if (!form.isLoaded()) {
             return; // its load handler gave up on it
         }
     }
     bringToFront(form);
-    raisePendingFailure(); // showing it may have moved the focus into one of its controls
+    handlers_.raisePendingFailure(); // showing it may have moved the focus into one of its controls
 }
 
 void WindowManager::close(Form& form) {
@@ -109,26 +73,26 @@ void WindowManager::close(Form& form) {
         return; // an unload under way is not begun again
     }
     const bool wasActive = active_ == &form;
-    // Set from the start of the unload until the window and its controls are gone, and cleared
-    // however it ends: meanwhile no handler of the window runs but its unload handler, whatever
-    // the toolkit reports as the window hides and its controls lose the focus.
-    const QScopedValueRollback unloading(form.unloading_, true);
-    runHandler([&form] { form.Form_Unload(); });
-    raisePendingFailure();
+    // From the start of the unload until the window and its controls are gone, however it ends:
+    // meanwhile no handler of the window runs but its unload handler, whatever the toolkit
+    // reports as the window hides and its controls lose the focus.
+    const HandlerRunner::Unload unloading(handlers_, &form);
+    handlers_.runHandler([&form] { form.Form_Unload(); });
+    handlers_.raisePendingFailure();
     if (!form.isLoaded()) {
         return;
     }
     if (active_ == &form) {
         active_ = nullptr; // closing a window is not a deactivation
     }
-    form.destroy();
+    placement_.forget(form.window());
+    form.destroyWindow();
     std::erase(stack_, &form);
-    placedOnLoad_.erase(&form);
     if (wasActive) {
         activateTopmostShown();
     }
     endProgramIfNoWindowIsLeft();
-    raisePendingFailure(); // hiding it may have moved the focus into another window's control
+    handlers_.raisePendingFailure(); // hiding it may have moved the focus into another window's
 }
 
 void WindowManager::reshow(Form& form) {
@@ -142,50 +106,7 @@ void WindowManager::reshow(Form& form) {
         }
     }
     bringToFront(form);
-    raisePendingFailure();
-}
-
-void WindowManager::runHandlerOf(const Form& form, const std::function<void()>& handler) {
-    if (form.takesHandlers()) {
-        runHandler(handler);
-    }
-}
-
-void WindowManager::runHandler(const std::function<void()>& handler) {
-    if (handlerDepth_ > 0 && pendingFailure_) {
-        return; // a handler of the game has failed: nothing more runs until it is answered
-    }
-    std::exception_ptr failure;
-    {
-        const QScopedValueRollback running(handlerDepth_, handlerDepth_ + 1);
-        try {
-            handler();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }
-    if (handlerDepth_ > 0) {
-        // Nested: the toolkit may stand between this handler and the one it runs inside of, and
-        // no error may unwind through it. The outer handler raises it once the toolkit returns.
-        if (failure && !pendingFailure_) {
-            pendingFailure_ = failure;
-        }
-        return;
-    }
-    // Outermost. A nested failure that no framework call raised again is still this handler's.
-    std::exception_ptr pending = std::exchange(pendingFailure_, nullptr);
-    if (!failure) {
-        failure = pending;
-    }
-    if (failure) {
-        failureHook_(failure);
-    }
-}
-
-void WindowManager::raisePendingFailure() {
-    if (handlerDepth_ > 0 && pendingFailure_) {
-        std::rethrow_exception(std::exchange(pendingFailure_, nullptr));
-    }
+    handlers_.raisePendingFailure();
 }
 
 void WindowManager::endProgram(int status, const std::function<void()>& lastWords) {
@@ -196,10 +117,10 @@ void WindowManager::endProgram(int status, const std::function<void()>& lastWord
     // No window of the game stays, shown or hidden, and none runs its unload handling.
     active_ = nullptr;
     stack_.clear();
-    placedOnLoad_.clear();
+    placement_.forgetAll();
     for (Form* form : forms_) {
         if (form->isLoaded()) {
-            form->destroy();
+            form->destroyWindow();
         }
     }
     if (lastWords) {
@@ -209,11 +130,17 @@ void WindowManager::endProgram(int status, const std::function<void()>& lastWord
 }
 
 void WindowManager::load(Form& form) {
-    form.build();
-    form.window()->installEventFilter(this);
+    form.buildWindow();
+    FormWindow* window = form.window();
+    window->installEventFilter(this);
+    for (ComboBox* combo : window->findChildren<ComboBox*>()) {
+        // The window was not the game's active one before: the player comes back to it from
+        // another window of the game, not from another program or from the box's own list.
+        combo->setWindowReturnCounts([this, &form] { return active_ != &form; });
+    }
     keepOverTheMainWindow(form);
-    place(form);
-    runHandlerOf(form, [&form] { form.Form_Load(); });
+    placement_.placeOnLoad(*window, form.layout().window.border);
+    form.run([&form] { form.Form_Load(); });
 }
 
 void WindowManager::keepOverTheMainWindow(Form& form) {
@@ -229,62 +156,12 @@ void WindowManager::keepOverTheMainWindow(Form& form) {
     form.window()->windowHandle()->setTransientParent(mainForm_->window()->windowHandle());
 }
 
-void WindowManager::place(Form& form) {
-    FormWindow* window = form.window();
-    window->layout()->activate();
-    window->adjustSize();
-    const std::optional<QPoint> target =
-        placeByTheRule(window->size().grownBy(frameMargins_[decorationOf(form)]));
-    if (!target) {
-        return;
-    }
-    placedOnLoad_[&form] = {.position = *target};
-    window->move(*target);
-}
-
-void WindowManager::completePlacement(Form& form) {
-    // A desktop that frames its windows tells the frame's size only once a window is shown, and
-    // sometimes only once it is active; until then the window looks unframed. It was placed for
-    // the frame that the game's windows had so far. Once its own frame is known, it takes the
-    // place that the rule gives for its real outer size, unless the player has moved it meanwhile.
-    const auto pending = placedOnLoad_.find(&form);
-    if (pending == placedOnLoad_.end() || !form.isLoaded()) {
-        return;
-    }
-    FormWindow* window = form.window();
-    // Desktops differ in whether the frame or the window inside it goes where the game asked.
-    const QPoint asked = pending->second.position;
-    if (window->pos() != asked && window->geometry().topLeft() != asked) {
-        placedOnLoad_.erase(pending); // moved by the player: it stays where it is
-        return;
-    }
-    const bool framed = window->frameGeometry() != window->geometry();
-    if (!framed && !window->isActiveWindow()) {
-        return; // the frame may still come
-    }
-    learnFrameMargins(form);
-    const std::optional<QPoint> target = placeByTheRule(window->frameGeometry().size());
-    if (!target || window->frameGeometry().topLeft() == *target) {
-        if (framed) {
-            placedOnLoad_.erase(pending); // in its place, frame and all
-        }
-        return;
-    }
-    if (pending->second.corrections == kMostCorrections) {
-        placedOnLoad_.erase(pending); // the desktop keeps it elsewhere: it has the last word
-        return;
-    }
-    ++pending->second.corrections;
-    pending->second.position = *target;
-    window->move(*target); // may come straight back here with the window's new position
-}
-
 bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Move || event->type() == QEvent::Show ||
         event->type() == QEvent::WindowActivate) {
         for (Form* form : forms_) {
             if (form->isLoaded() && form->window() == watched) {
-                completePlacement(*form);
+                placement_.completePlacement(*form->window(), form->layout().window.border);
                 break;
             }
         }
@@ -326,7 +203,7 @@ void WindowManager::onFocusWindowChanged(QWindow* window) {
     if (ended_ || form == nullptr || form == active_) {
         return; // another program, a menu popup, or no change among the game's windows
     }
-    learnFrameMargins(*form);
+    placement_.learnFrameMargins(*form->window(), form->layout().window.border);
     Form* previous = active_;
     active_ = form;
     moveToTop(*form);
@@ -334,12 +211,12 @@ void WindowManager::onFocusWindowChanged(QWindow* window) {
         deactivate(*previous);
     }
     if (active_ == form) {
-        runHandlerOf(*form, [form] { form->Form_Activate(); });
+        form->run([form] { form->Form_Activate(); });
     }
 }
 
 void WindowManager::deactivate(Form& form) {
-    runHandlerOf(form, [&form] { form.Form_Deactivate(); });
+    form.run([&form] { form.Form_Deactivate(); });
     if (form.layout().window.reshow == layout::Reshow::Always) {
         reshow(form);
     }
@@ -352,15 +229,6 @@ void WindowManager::activateTopmostShown() {
             return;
         }
     }
-}
-
-void WindowManager::learnFrameMargins(Form& form) {
-    const FormWindow* window = form.window();
-    const QRect frame = window->frameGeometry();
-    const QRect inner = window->geometry();
-    frameMargins_[decorationOf(form)] =
-        QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
-                 frame.right() - inner.right(), frame.bottom() - inner.bottom());
 }
 
 void WindowManager::endProgramIfNoWindowIsLeft() {

@@ -9,7 +9,8 @@
 
 namespace quorndel::windows {
 
-Form2::Form2(GameWindows& game) : FormOf(game.manager(), layout::form2Layout()), game_(game) {}
+Form2::Form2(GameWindows& game)
+    : FormOf(game.manager().handlers(), layout::form2Layout()), game_(game) {}
 
 void Form2::connectHandlers() {
     onClick(Control::Command1, [this] { Command1_Click(); });
@@ -19,17 +20,17 @@ void Form2::connectHandlers() {
 }
 
 void Form2::Command1_Click() {
-    windows().open(game_.form3());
-    windows().close(*this);
+    game_.manager().open(game_.form3());
+    game_.manager().close(*this);
 }
 
 void Form2::Command2_Click() {
-    windows().open(game_.form4());
-    windows().close(*this);
+    game_.manager().open(game_.form4());
+    game_.manager().close(*this);
 }
 
 void Form2::Command3_Click() {
-    windows().close(*this);
+    game_.manager().close(*this);
 }
 
 void Form2::Command4_Click() {

@@ -6,14 +6,15 @@
 
 namespace quorndel::windows {
 
-Form3::Form3(GameWindows& game) : FormOf(game.manager(), layout::form3Layout()) {}
+Form3::Form3(GameWindows& game)
+    : FormOf(game.manager().handlers(), layout::form3Layout()), game_(game) {}
 
 void Form3::connectHandlers() {
     onClick(Control::Command1, [this] { Command1_Click(); });
 }
 
 void Form3::Command1_Click() {
-    windows().close(*this);
+    game_.manager().close(*this);
 }
 
 } // namespace quorndel::windows

@@ -17,6 +17,9 @@ public:
 
 protected:
     void connectHandlers() override;
+
+private:
+    GameWindows& game_;
 };
 
 } // namespace quorndel::windows

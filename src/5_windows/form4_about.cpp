@@ -15,7 +15,8 @@ namespace quorndel::windows {
 
 using framework::toQString;
 
-Form4::Form4(GameWindows& game) : FormOf(game.manager(), layout::form4Layout()), game_(game) {}
+Form4::Form4(GameWindows& game)
+    : FormOf(game.manager().handlers(), layout::form4Layout()), game_(game) {}
 
 QString Form4::homepageTarget() {
     return toQString(layout::kHomepageAddress);
@@ -123,7 +124,7 @@ void Form4::Txt_email_Click() {
 }
 
 void Form4::Command1_Click() {
-    windows().close(*this);
+    game_.manager().close(*this);
 }
 
 void Form4::showLinkCursor(QLabel* link) {

@@ -43,7 +43,7 @@ QString refusalOf(media::TuneImport outcome, const QString& file) {
 } // namespace
 
 Form5::Form5(GameWindows& game)
-    : FormOf(game.manager(), layout::form5Layout()), game_(game), list_(game.store()) {}
+    : FormOf(game.manager().handlers(), layout::form5Layout()), game_(game), list_(game.store()) {}
 
 void Form5::connectHandlers() {
     // A name is stored as it is shown: the box holds no character the settings files cannot keep.
@@ -91,7 +91,7 @@ void Form5::Form_Activate() {
 
 void Form5::Form_Deactivate() {
     if (list_.readKeepInFront()) {
-        windows().reshow(*this);
+        game_.manager().reshow(*this);
     }
 }
 
@@ -206,11 +206,11 @@ void Form5::Command2_Click() {
 
 void Form5::Command3_Click() {
     writeFrontFlag(store::MusicList::FrontFlag::NoteInFront);
-    windows().open(game_.form6());
+    game_.manager().open(game_.form6());
 }
 
 void Form5::Command4_Click() {
-    windows().close(*this);
+    game_.manager().close(*this);
 }
 
 void Form5::Form_OLEDragDrop(const QStringList& files) {

@@ -8,7 +8,8 @@
 
 namespace quorndel::windows {
 
-Form6::Form6(GameWindows& game) : FormOf(game.manager(), layout::form6Layout()), game_(game) {}
+Form6::Form6(GameWindows& game)
+    : FormOf(game.manager().handlers(), layout::form6Layout()), game_(game) {}
 
 void Form6::connectHandlers() {
     onClick(Control::Command1, [this] { Command1_Click(); });
@@ -18,13 +19,13 @@ void Form6::Form_Unload() {
     // When the main window closes, it closes the music settings before this window; opening them
     // again then would leave a window behind after the game has ended.
     if (game_.form1().isLoaded() && !game_.form1().isUnloading()) {
-        windows().open(game_.form5());
+        game_.manager().open(game_.form5());
     }
 }
 
 void Form6::Command1_Click() {
-    windows().open(game_.form5());
-    windows().close(*this);
+    game_.manager().open(game_.form5());
+    game_.manager().close(*this);
 }
 
 } // namespace quorndel::windows

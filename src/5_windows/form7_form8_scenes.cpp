@@ -10,7 +10,7 @@
 namespace quorndel::windows {
 
 SceneForm::SceneForm(GameWindows& game, const Scene& scene)
-    : FormOf(game.manager(), scene.layout), game_(game), scene_(scene) {}
+    : FormOf(game.manager().handlers(), scene.layout), game_(game), scene_(scene) {}
 
 void SceneForm::connectHandlers() {
     onClick(Control::Command1, [this] { Command1_Click(); });
@@ -24,12 +24,12 @@ void SceneForm::Form_Unload() {
 void SceneForm::Command1_Click() {
     setMenuItemEnabled(scene_.menuItem, true);
     setMenuItemEnabled(scene_.otherMenuItem, false);
-    windows().open(*other_);
-    windows().close(*this);
+    game_.manager().open(*other_);
+    game_.manager().close(*this);
 }
 
 void SceneForm::Command2_Click() {
-    windows().close(*this);
+    game_.manager().close(*this);
 }
 
 void SceneForm::setMenuItemEnabled(layout::form1::MenuItem item, bool enabled) {

@@ -7,7 +7,8 @@
 
 namespace quorndel::windows {
 
-Form9::Form9(GameWindows& game) : FormOf(game.manager(), layout::form9Layout()), game_(game) {}
+Form9::Form9(GameWindows& game)
+    : FormOf(game.manager().handlers(), layout::form9Layout()), game_(game) {}
 
 void Form9::connectHandlers() {
     onClick(Control::Command1, [this] { Command1_Click(); });
@@ -18,12 +19,12 @@ void Form9::Command1_Click() {
     // The main window loads afresh and reads the repaired settings. Should its start fail again,
     // the store reset abandons this handler right there: the error window stays, and the player
     // can try once more or close.
-    windows().open(game_.form1());
-    windows().close(*this);
+    game_.manager().open(game_.form1());
+    game_.manager().close(*this);
 }
 
 void Form9::Command2_Click() {
-    windows().close(*this); // no window is left, so the program ends
+    game_.manager().close(*this); // no window is left, so the program ends
 }
 
 } // namespace quorndel::windows

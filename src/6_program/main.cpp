@@ -1,3 +1,4 @@
+#include "deferred_icon_style.h"
 #include "fonts.h"
 #include "platform_choice.h"
 #include "program.h"
@@ -15,7 +16,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     platform.reset();
     QApplication::setQuitOnLastWindowClosed(false); // the game ends when its last window unloads
+    // The toolkit set up for the game's windows before the first is built: the classic fonts'
+    // stand-ins, and no icon theme read for a button nobody has seen yet.
     quorndel::framework::installFontSubstitutes();
+    quorndel::framework::deferExtensionButtonIcons();
     quorndel::app::Program program({.programFolder = quorndel::app::chooseProgramFolder()});
     if (!program.start()) {
         return 1; // the player has been told why

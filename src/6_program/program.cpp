@@ -82,7 +82,8 @@ Program::Program(ProgramServices services)
       form8_(std::make_unique<windows::Form8>(*this)),
       form9_(std::make_unique<windows::Form9>(*this)) {
     windows_.setMainForm(*form1_);
-    windows_.setHandlerFailureHook([this](std::exception_ptr failure) { handlerFailed(failure); });
+    windows_.handlers().setHandlerFailureHook(
+        [this](std::exception_ptr failure) { handlerFailed(failure); });
     form7_->setOther(*form8_);
     form8_->setOther(*form7_);
 }

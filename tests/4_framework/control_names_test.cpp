@@ -39,7 +39,7 @@ constexpr layout::FormLayout kOrphanWindow{
 
 TEST(ControlNamesDeathTest, AnUnknownMenuItemStopsAtOnce) {
     EXPECT_DEATH(withToolkit([](framework::WindowManager& windows) {
-                     Board board(windows, layout::form1Layout());
+                     Board board(windows.handlers(), layout::form1Layout());
                      board.menuItem(layout::form1::mymusic, 11);
                  }),
                  "Form1: the menu item \"mymusic\\(11\\)\" is not in the window's menu");
@@ -47,7 +47,8 @@ TEST(ControlNamesDeathTest, AnUnknownMenuItemStopsAtOnce) {
 
 TEST(ControlNamesDeathTest, AParentMissingFromTheTableStopsTheBuild) {
     EXPECT_DEATH(withToolkit([](framework::WindowManager& windows) {
-                     framework::FormOf<layout::NoMenuItem> orphan(windows, kOrphanWindow);
+                     framework::FormOf<layout::NoMenuItem> orphan(windows.handlers(),
+                                                                  kOrphanWindow);
                      windows.open(orphan);
                  }),
                  "FormX: the parent \"Fra_missing\" of Label1 is not an earlier control");
@@ -55,7 +56,7 @@ TEST(ControlNamesDeathTest, AParentMissingFromTheTableStopsTheBuild) {
 
 TEST(ControlNamesTest, KnownNamesOfAnUnloadedWindowAreNull) {
     withToolkit([](framework::WindowManager& windows) {
-        framework::FormOf<layout::form2::Control> help(windows, layout::form2Layout());
+        framework::FormOf<layout::form2::Control> help(windows.handlers(), layout::form2Layout());
         EXPECT_EQ(help.control(layout::form2::Command1), nullptr);
     });
 }

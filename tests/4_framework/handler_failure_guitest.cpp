@@ -23,7 +23,7 @@ namespace {
 class FailingForm : public framework::FormOf<layout::form2::Control> {
 public:
     explicit FailingForm(framework::WindowManager& windows)
-        : FormOf(windows, layout::form2Layout()) {}
+        : FormOf(windows.handlers(), layout::form2Layout()) {}
 
     void Form_Load() override {
         steps.append(u"load begins"_qs);
@@ -62,7 +62,7 @@ protected:
 class NestingForm : public framework::FormOf<layout::form5::Control> {
 public:
     explicit NestingForm(framework::WindowManager& windows)
-        : FormOf(windows, layout::form5Layout()) {}
+        : FormOf(windows.handlers(), layout::form5Layout()) {}
 
     framework::ComboBox* box() const { return control<framework::ComboBox>(Control::Combo1); }
 
@@ -109,7 +109,7 @@ private slots:
         manager_->setProgramEndAction([](int) {});
         failures_ = 0;
         lastError_.clear();
-        manager_->setHandlerFailureHook([this](std::exception_ptr failure) {
+        manager_->handlers().setHandlerFailureHook([this](std::exception_ptr failure) {
             ++failures_;
             try {
                 std::rethrow_exception(failure);

@@ -24,7 +24,7 @@ namespace {
 class RecordingForm : public framework::FormOf<layout::form5::Control> {
 public:
     explicit RecordingForm(framework::WindowManager& windows)
-        : FormOf(windows, layout::form5Layout()) {}
+        : FormOf(windows.handlers(), layout::form5Layout()), windows_(windows) {}
 
     framework::ComboBox* box() const { return control<framework::ComboBox>(Control::Combo1); }
 
@@ -48,25 +48,29 @@ protected:
         on(Control::Combo1, &QComboBox::activated, [this](int) { steps.append(u"activated"_qs); });
         onSignal(box()->lineEdit(), &QLineEdit::editingFinished,
                  [this] { steps.append(u"edit finished"_qs); });
-        onClick(Control::Command4, [this] { windows().close(*this); });
+        onClick(Control::Command4, [this] { windows_.close(*this); });
     }
+
+private:
+    framework::WindowManager& windows_;
 };
 
 // The window that opened it: its own unload closes the other first, as the main window's does.
 class OpenerForm : public framework::FormOf<layout::form2::Control> {
 public:
     OpenerForm(framework::WindowManager& windows, RecordingForm& opened)
-        : FormOf(windows, layout::form2Layout()), opened_(opened) {}
+        : FormOf(windows.handlers(), layout::form2Layout()), windows_(windows), opened_(opened) {}
 
     void Form_Activate() override { steps.append(u"activate"_qs); }
     void Form_Unload() override {
         steps.append(u"unload"_qs);
-        windows().close(opened_);
+        windows_.close(opened_);
     }
 
     QStringList steps;
 
 private:
+    framework::WindowManager& windows_;
     RecordingForm& opened_;
 };
 

@@ -234,7 +234,7 @@ private:
             break;
         case 9:
             // A settings file found damaged: the repair shows the error window alone.
-            program().manager().runHandler(
+            program().manager().handlers().runHandler(
                 [] { throw store::StoreReadError("Boom.ini holds no number"); });
             break;
         default:
@@ -336,7 +336,7 @@ private:
             program().form1().window()->close();
             return;
         case Way::StoreReset:
-            program().manager().runHandler(
+            program().manager().handlers().runHandler(
                 [] { throw store::StoreReadError("a slot file has gone"); });
             return;
         }

@@ -1,5 +1,6 @@
 #include "test_program.h"
 
+#include "deferred_icon_style.h"
 #include "fonts.h"
 #include "form1.h"
 #include "form9_error.h"
@@ -76,6 +77,7 @@ bool triggerItem(const framework::Form& form, QAction* action, std::string_view 
 
 TestProgram::TestProgram(game::RandomSource* random) {
     framework::installFontSubstitutes();
+    framework::deferExtensionButtonIcons();
     program_ = std::make_unique<app::Program>(app::ProgramServices{
         .programFolder = folder.path(),
         .links = &links,

@@ -16,8 +16,8 @@
 namespace quorndel::windows {
 
 Form1::Form1(GameWindows& game)
-    : FormOf(game.manager(), layout::form1Layout()), game_(game), playFlow_(*this, game.random()),
-      music_(*this, game.store(), game.media()) {}
+    : FormOf(game.manager().handlers(), layout::form1Layout()), game_(game),
+      playFlow_(*this, game.random()), music_(*this, game.store(), game.media()) {}
 
 void Form1::connectHandlers() {
     playFlow_.connectHandlers();
@@ -35,7 +35,7 @@ void Form1::connectHandlers() {
 }
 
 void Form1::Form_OLEDragDrop(const QStringList& files) {
-    windows().open(game_.form5());
+    game_.manager().open(game_.form5());
     game_.form5().Form_OLEDragDrop(files);
 }
 
@@ -58,26 +58,26 @@ void Form1::Form_Unload() {
     music_.closeMusic();
     // Every secondary window closes with the main window; the error window is not one of them.
     for (int number = 2; number <= 8; ++number) {
-        windows().close(game_.form(number));
+        game_.manager().close(game_.form(number));
     }
 }
 
 void Form1::quit_Click() {
     // At once: no window runs its unload handling, nothing is written.
     music_.closeMusic();
-    windows().endProgramNow();
+    game_.manager().endProgramNow();
 }
 
 void Form1::Command5_Click() {
-    windows().open(game_.form2());
+    game_.manager().open(game_.form2());
 }
 
 void Form1::gametext_Click() {
-    windows().open(game_.form3());
+    game_.manager().open(game_.form3());
 }
 
 void Form1::guanyu_Click() {
-    windows().open(game_.form4());
+    game_.manager().open(game_.form4());
 }
 
 void Form1::gengxin_Click() {
@@ -85,16 +85,16 @@ void Form1::gengxin_Click() {
 }
 
 void Form1::sheding_Click() {
-    windows().open(game_.form5());
+    game_.manager().open(game_.form5());
 }
 
 void Form1::mGreen_Click() {
-    windows().open(game_.form7());
+    game_.manager().open(game_.form7());
     menuItem(MenuItem::mGreen)->setEnabled(false);
 }
 
 void Form1::mRedBlue_Click() {
-    windows().open(game_.form8());
+    game_.manager().open(game_.form8());
     menuItem(MenuItem::mRedBlue)->setEnabled(false);
 }
 
