@@ -157,50 +157,37 @@ void Form5::Command1_Click() {
 
 void Form5::Command2_Click() {
     setCommandEnabled(Control::Command2, false);
-    const QString text = combo()->text();
-
-    // Find: list position p - 1 stands for slot p, as the slots are packed.
-    for (int slot = 1; slot <= store::MusicList::kSlots; ++slot) {
-        if (slot - 1 < combo()->listCount() && combo()->listEntry(slot - 1) == text) {
-            if (list_.readChoice() == slot) {
-                // The chosen tune goes: it stops. The main window still means to play music, and
-                // its loop finds nothing open.
-                game_.media().close();
-                setMusicChecked(slot, false);
-            }
-            list_.writeName(slot, QString());
-            break;
-        }
+    QStringList shown;
+    for (int position = 0; position < combo()->listCount(); ++position) {
+        shown.append(combo()->listEntry(position));
     }
+    store::MusicList::Names names;
+    for (int slot = 1; slot <= store::MusicList::kSlots; ++slot) {
+        names[static_cast<std::size_t>(slot)] = list_.readName(slot);
+    }
+    const int choice = list_.readChoice();
+    const store::MusicList::Deletion deletion =
+        store::MusicList::deleting(shown, names, choice, combo()->text(), chosenName_);
 
-    // Rebuild the list from the slots, emptying them, and note the chosen tune's name.
+    if (deletion.chosenGone) {
+        // The chosen tune goes: it stops. The main window still means to play music, and its loop
+        // finds nothing open.
+        game_.media().close();
+    }
+    setMusicChecked(choice, false);
+    chosenName_ = deletion.chosenName;
+    for (int slot = 1; slot <= store::MusicList::kSlots; ++slot) {
+        list_.writeName(slot, deletion.names[static_cast<std::size_t>(slot)]);
+    }
+    if (deletion.newChoice != 0) {
+        list_.writeChoice(deletion.newChoice);
+    }
+    for (const int slot : deletion.checked) {
+        setMusicChecked(slot, true);
+    }
     combo()->clearList();
-    for (int slot = 1; slot <= store::MusicList::kSlots; ++slot) {
-        const QString name = list_.readName(slot);
-        if (slot == list_.readChoice()) {
-            chosenName_ = name;
-            setMusicChecked(slot, false);
-        }
-        if (!name.isEmpty()) {
-            combo()->addToList(name);
-        }
-        list_.writeName(slot, QString());
-    }
-
-    // Write the list back into slots 1.., one position past its end included: when the chosen
-    // tune is gone, that free slot becomes the choice, so the next tune added is the one played.
-    const int count = combo()->listCount();
-    for (int position = 0; position <= count; ++position) {
-        const int slot = position + 1;
-        if (slot > store::MusicList::kSlots) {
-            break; // a full list has no free slot past its end
-        }
-        const QString entry = combo()->listEntry(position);
-        if (entry == chosenName_) {
-            list_.writeChoice(slot);
-            setMusicChecked(slot, true);
-        }
-        list_.writeName(slot, entry);
+    for (const QString& name : deletion.list) {
+        combo()->addToList(name);
     }
 }
 

@@ -67,4 +67,38 @@ bool MusicList::writeFrontFlag(FrontFlag flag) {
     return true;
 }
 
+MusicList::Deletion MusicList::deleting(const QStringList& shown, const Names& names, int choice,
+                                        const QString& text, const QString& chosenName) {
+    Deletion deletion;
+    Names kept = names;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (slot - 1 < shown.size() && shown[slot - 1] == text) {
+            deletion.chosenGone = choice == slot;
+            kept[static_cast<std::size_t>(slot)].clear();
+            break;
+        }
+    }
+    deletion.chosenName = chosenName;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const QString& name = kept[static_cast<std::size_t>(slot)];
+        if (slot == choice) {
+            deletion.chosenName = name;
+        }
+        if (!name.isEmpty()) {
+            deletion.list.append(name);
+        }
+    }
+    // Slots 1.. take the list back, one position past its end included (an empty name there).
+    for (int position = 0; position <= deletion.list.size() && position < kSlots; ++position) {
+        const int slot = position + 1;
+        const QString entry = position < deletion.list.size() ? deletion.list[position] : QString();
+        if (entry == deletion.chosenName) {
+            deletion.newChoice = slot; // the last slot of that name is the one Boom.ini keeps
+            deletion.checked.push_back(slot);
+        }
+        deletion.names[static_cast<std::size_t>(slot)] = entry;
+    }
+    return deletion;
+}
+
 } // namespace quorndel::store

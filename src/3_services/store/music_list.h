@@ -7,15 +7,37 @@
 #include "settings_store.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace quorndel::store {
 
 class MusicList {
 public:
     static constexpr int kSlots = 10;
+    using Names = std::array<QString, kSlots + 1>; // slots 1..kSlots; index 0 is never used
+
+    // What deleting a tune does to the list, the music settings window's delete rule.
+    struct Deletion {
+        Names names;              // what each slot holds afterwards: the tunes packed from slot 1
+        QStringList list;         // the names the window's list shows afterwards, in slot order
+        bool chosenGone = false;  // the chosen tune was the one deleted: it stops
+        int newChoice = 0;        // the slot Boom.ini names afterwards; 0: Boom.ini stays as it is
+        std::vector<int> checked; // the slots whose music item is checked afterwards
+        QString chosenName;       // the chosen tune's name, as the rule noted it
+    };
+    // The name `text` is looked for in `shown`, the window's list, whose position p - 1 stands for
+    // slot p, and its slot emptied. The tunes left are packed into slots 1.., and one slot past
+    // them is emptied as well. The choice follows the chosen tune's name: the first delete notes
+    // that name (from `names` and `choice`, the slots and the chosen slot as stored), a later one
+    // keeps the name the last one noted, `chosenName`, when no slot is chosen. When the chosen
+    // tune is gone, the free slot past the list (its name is empty) becomes the choice, so the next
+    // tune added is the one played; a full list has no free slot past its end.
+    static Deletion deleting(const QStringList& shown, const Names& names, int choice,
+                             const QString& text, const QString& chosenName);
 
     explicit MusicList(const SettingsStore& store) : store_(&store) {}
 
@@ -48,7 +70,7 @@ private:
     static std::size_t slotIndex(int slot);
 
     const SettingsStore* store_;
-    std::array<QString, kSlots + 1> names_; // slots 1..kSlots; index 0 is never used
+    Names names_;
     QString choiceText_;
     QString frontFlag_;
     bool frontFlagUnsaved_ = false; // the last write of Tood.ini failed: frontFlag_ holds the flag

@@ -101,5 +101,85 @@ TEST_F(MusicListTest, RefusesWhatIsNoSlotAndTellsAMissingFile) {
     EXPECT_THROW(list.readChoice(), StoreReadError);
 }
 
+// The delete rule as a table: the slots as stored, the chosen slot, the name deleted, and what the
+// slots, Boom.ini's slot and the check marks are afterwards.
+TEST(MusicListDeletion, PacksTheSlotsAndTheChoiceFollowsItsTune) {
+    const struct {
+        const char* what;
+        QStringList stored; // slots 1.. as the window's list shows them
+        int choice;
+        QString deleted;
+        QString noted; // the chosen name the last delete noted
+        QStringList after;
+        int newChoice;
+        bool chosenGone;
+    } cases[] = {
+        {"the chosen tune: the choice moves past the end",
+         {"a", "b", "c"},
+         2,
+         "b",
+         "",
+         {"a", "c"},
+         3,
+         true},
+        {"a later tune: the chosen one keeps its slot",
+         {"a", "b", "c"},
+         2,
+         "c",
+         "",
+         {"a", "b"},
+         2,
+         false},
+        {"an earlier tune: the choice follows its tune",
+         {"a", "b", "c"},
+         3,
+         "a",
+         "",
+         {"b", "c"},
+         2,
+         false},
+        {"no tune chosen: the free slot past the end",
+         {"a", "b", "c"},
+         0,
+         "a",
+         "",
+         {"b", "c"},
+         3,
+         false},
+        {"no tune chosen, a name noted before", {"a", "b", "c"}, 0, "a", "c", {"b", "c"}, 2, false},
+        {"letter case counts", {"Spring", "spring"}, 1, "spring", "", {"Spring"}, 1, false},
+        {"a name not listed only packs", {"a", "b"}, 1, "x", "", {"a", "b"}, 1, false},
+        {"a full list has no free slot past its end",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+         10,
+         "10",
+         "",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+         10,
+         true},
+    };
+    for (const auto& c : cases) {
+        MusicList::Names names;
+        for (int slot = 1; slot <= c.stored.size(); ++slot) {
+            names[static_cast<std::size_t>(slot)] = c.stored[slot - 1];
+        }
+        const MusicList::Deletion deletion =
+            MusicList::deleting(c.stored, names, c.choice, c.deleted, c.noted);
+        QStringList slotNames;
+        for (int slot = 1; slot <= MusicList::kSlots; ++slot) {
+            slotNames.append(deletion.names[static_cast<std::size_t>(slot)]);
+        }
+        QStringList expected = c.after;
+        while (expected.size() < MusicList::kSlots) {
+            expected.append(QString());
+        }
+        EXPECT_EQ(slotNames, expected) << c.what;
+        EXPECT_EQ(deletion.list, c.after) << c.what;
+        EXPECT_EQ(deletion.newChoice, c.newChoice) << c.what;
+        EXPECT_EQ(deletion.checked, std::vector<int>{c.newChoice}) << c.what;
+        EXPECT_EQ(deletion.chosenGone, c.chosenGone) << c.what;
+    }
+}
+
 } // namespace
 } // namespace quorndel::store
