@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QLabel>
 #include <initializer_list>
+#include <span>
 
 namespace quorndel::windows {
 
@@ -47,6 +48,51 @@ constexpr std::initializer_list<Control> kMessagesInReadingOrder{
 // The faces put away when a game ends: the idle pair and the playing pair.
 constexpr std::initializer_list<Control> kIdleAndPlayingFaces{Control::Image1, Control::Image2,
                                                               Control::Image3, Control::Image7};
+
+} // namespace
+
+// The steps that end a game, which the three endings take each in an order of its own.
+enum class EndingStep {
+    ShowMessageArea,  // the message area takes the place of the pictures over it
+    HideCount,        // the count of guesses goes
+    ShowVerdict,      // the verdict's labels show, then the secret in its colour
+    ShowFace,         // the face of the ending takes the place of the idle and playing ones
+    EmptyBoxes,       // the digit boxes are emptied
+    LockBoxes,        // and take no more typing
+    GreyBoxes,        // and turn grey
+    OfferOnlyNewGame, // of the four commands only 新游戏 stays
+    FocusNewGame,     // the focus goes to 新游戏
+};
+
+// How one ending differs from the others: its verdict, the colour of the secret, its face, and
+// the order of its steps.
+struct GameEnding {
+    std::span<const Control> verdict;  // shown as they stand
+    std::span<const Control> coloured; // shown in the secret's colour
+    std::uint32_t secretColour;
+    Control face;
+    std::span<const EndingStep> steps;
+};
+
+namespace {
+
+using enum EndingStep;
+
+constexpr Control kWonVerdict[] = {Control::congming, Control::jiushi};
+constexpr Control kLostVerdict[] = {Control::gameover};
+constexpr Control kGivenUpVerdict[] = {Control::biehuixin};
+constexpr Control kAnswerIs[] = {Control::daanshi};
+constexpr EndingStep kWonSteps[] = {HideCount,  ShowVerdict, ShowFace,  OfferOnlyNewGame,
+                                    EmptyBoxes, LockBoxes,   GreyBoxes, FocusNewGame};
+constexpr EndingStep kLostSteps[] = {HideCount,        ShowVerdict, ShowFace,  EmptyBoxes,
+                                     OfferOnlyNewGame, LockBoxes,   GreyBoxes, FocusNewGame};
+// What was typed stays in the boxes when the player gives up.
+constexpr EndingStep kGivenUpSteps[] = {ShowMessageArea, ShowFace,         LockBoxes, HideCount,
+                                        ShowVerdict,     OfferOnlyNewGame, GreyBoxes, FocusNewGame};
+
+constexpr GameEnding kWon{kWonVerdict, {}, kBlue, Control::Image4, kWonSteps};
+constexpr GameEnding kLost{kLostVerdict, kAnswerIs, kRed, Control::Image6, kLostSteps};
+constexpr GameEnding kGivenUp{kGivenUpVerdict, kAnswerIs, kOrange, Control::Image5, kGivenUpSteps};
 
 // Image<number> of the picture area, 1 to 8.
 Control face(int number) {
@@ -197,7 +243,7 @@ void PlayFlow::Command2_Click() {
             QString::fromStdString(FormatHistoryEntry(guesstext_.toStdString(), acount_, bcount_)));
 
     if (acount_ == 4) {
-        gameWon();
+        endGame(kWon);
     }
     if (acount_ < 4 && tries_ <= kLastCountShown) {
         for (const Control label : kCountLabels) {
@@ -207,7 +253,7 @@ void PlayFlow::Command2_Click() {
     }
     tries_ = CheckedAdd16(tries_, 1);
     if (acount_ < 4 && tries_ == kTriesAtTheLoss) {
-        gameLost();
+        endGame(kLost);
     }
     // What a sighted player now sees: the new entry of the record board, and the message area.
     const QString entry =
@@ -226,50 +272,52 @@ QString PlayFlow::messageArea() const {
     return shown.join(u' ');
 }
 
-void PlayFlow::gameWon() {
-    hideCount();
-    setShown(Control::congming, true);
-    setShown(Control::jiushi, true);
-    setShown(Control::shuzi, true);
-    setTextColour(Control::shuzi, kBlue);
-    setCaption(Control::shuzi, answer_);
-
-    for (const Control idleOrPlaying : kIdleAndPlayingFaces) {
-        setShown(idleOrPlaying, false);
+void PlayFlow::endGame(const GameEnding& ending) {
+    for (const EndingStep step : ending.steps) {
+        switch (step) {
+        case ShowMessageArea:
+            setShown(Control::Image9, false);
+            setShown(Control::Image10, false);
+            setShown(Control::Label1, true);
+            break;
+        case HideCount:
+            hideCount();
+            break;
+        case ShowVerdict:
+            for (const Control label : ending.verdict) {
+                setShown(label, true);
+            }
+            for (const Control label : ending.coloured) {
+                setShown(label, true);
+                setTextColour(label, ending.secretColour);
+            }
+            setShown(Control::shuzi, true);
+            setTextColour(Control::shuzi, ending.secretColour);
+            setCaption(Control::shuzi, answer_);
+            break;
+        case ShowFace:
+            for (const Control idleOrPlaying : kIdleAndPlayingFaces) {
+                setShown(idleOrPlaying, false);
+            }
+            setShown(ending.face, true);
+            break;
+        case EmptyBoxes:
+            emptyBoxes();
+            break;
+        case LockBoxes:
+            setBoxesLocked(true);
+            break;
+        case GreyBoxes:
+            setBoxesBackground(kGreyText);
+            break;
+        case OfferOnlyNewGame:
+            offerOnlyNewGame();
+            break;
+        case FocusNewGame:
+            focus(Control::Command1);
+            break;
+        }
     }
-    setShown(Control::Image4, true);
-
-    offerOnlyNewGame();
-
-    emptyBoxes();
-    setBoxesLocked(true);
-    setBoxesBackground(kGreyText);
-
-    focus(Control::Command1);
-}
-
-void PlayFlow::gameLost() {
-    hideCount();
-    setShown(Control::gameover, true);
-    setShown(Control::daanshi, true);
-    setTextColour(Control::daanshi, kRed);
-    setShown(Control::shuzi, true);
-    setTextColour(Control::shuzi, kRed);
-    setCaption(Control::shuzi, answer_);
-
-    for (const Control idleOrPlaying : kIdleAndPlayingFaces) {
-        setShown(idleOrPlaying, false);
-    }
-    setShown(Control::Image6, true);
-
-    emptyBoxes();
-
-    offerOnlyNewGame();
-
-    setBoxesLocked(true);
-    setBoxesBackground(kGreyText);
-
-    focus(Control::Command1);
 }
 
 void PlayFlow::Command3_Click() {
@@ -278,31 +326,7 @@ void PlayFlow::Command3_Click() {
 }
 
 void PlayFlow::Command4_Click() {
-    setShown(Control::Image9, false);
-    setShown(Control::Image10, false);
-    setShown(Control::Label1, true);
-
-    for (const Control idleOrPlaying : kIdleAndPlayingFaces) {
-        setShown(idleOrPlaying, false);
-    }
-    setShown(Control::Image5, true);
-
-    setBoxesLocked(true); // what was typed stays in the boxes
-
-    hideCount();
-    setShown(Control::biehuixin, true);
-
-    setShown(Control::daanshi, true);
-    setTextColour(Control::daanshi, kOrange);
-    setShown(Control::shuzi, true);
-    setTextColour(Control::shuzi, kOrange);
-    setCaption(Control::shuzi, answer_);
-
-    offerOnlyNewGame();
-
-    setBoxesBackground(kGreyText);
-
-    focus(Control::Command1);
+    endGame(kGivenUp);
     framework::announce(messageArea());
 }
 

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace quorndel::windows {
 
+struct GameEnding;
+
 // The game on the main window's board: the four game commands, the digit boxes and the pictures
 // that answer clicks. It keeps the state of the game across the window's unloading.
 //
@@ -51,8 +53,8 @@ private:
     void focus(Board::Control control);
     void hideCount();
     void offerOnlyNewGame();
-    void gameWon();
-    void gameLost();
+    // Won, lost, or given up: the steps of that ending, in its order.
+    void endGame(const GameEnding& ending);
     QString messageArea() const; // the shown messages, as a player reads them
 
     Board& board_;
