@@ -3,6 +3,7 @@
 #include "announcement.h"
 #include "colours.h"
 #include "form.h"
+#include "game_endings.h"
 #include "image_control.h"
 #include "key_codes.h"
 #include "layout_types.h"
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QLabel>
 #include <initializer_list>
-#include <span>
 
 namespace quorndel::windows {
 
@@ -22,14 +22,10 @@ namespace {
 
 // The game's colours, as window-system colour numbers (&HBBGGRR, or &H80000000 plus a system
 // colour index).
-constexpr std::uint32_t kWhite = 0xFFFFFF;      // digit boxes while a game runs
-constexpr std::uint32_t kGreyText = 0x80000011; // digit boxes when no game runs
-constexpr std::uint32_t kBlue = 0xFF0000;       // the secret at a win
-constexpr std::uint32_t kRed = 0xFF;            // the secret at a loss
-constexpr std::uint32_t kOrange = 0x80FF;       // the secret when the player gives up
-constexpr float kDrawRange = 9.5F;              // the multiplier of the draw
-constexpr std::int16_t kTriesAtTheLoss = 10;    // nine guesses are allowed
-constexpr std::int16_t kLastCountShown = 8;     // the ninth wrong guess ends the game instead
+constexpr std::uint32_t kWhite = 0xFFFFFF;   // digit boxes while a game runs
+constexpr float kDrawRange = 9.5F;           // the multiplier of the draw
+constexpr std::int16_t kTriesAtTheLoss = 10; // nine guesses are allowed
+constexpr std::int16_t kLastCountShown = 8;  // the ninth wrong guess ends the game instead
 
 // The faces of the picture area come in pairs; a click on the shown face shows its partner.
 // Index n - 1 holds the partner of Image<n>.
@@ -45,54 +41,6 @@ constexpr std::initializer_list<Control> kCountLabels{Control::niyicaile, Contro
 constexpr std::initializer_list<Control> kMessagesInReadingOrder{
     Control::niyicaile, Control::wocishu, Control::ci,      Control::congming, Control::gameover,
     Control::biehuixin, Control::jiushi,  Control::daanshi, Control::shuzi};
-// The faces put away when a game ends: the idle pair and the playing pair.
-constexpr std::initializer_list<Control> kIdleAndPlayingFaces{Control::Image1, Control::Image2,
-                                                              Control::Image3, Control::Image7};
-
-} // namespace
-
-// The steps that end a game, which the three endings take each in an order of its own.
-enum class EndingStep {
-    ShowMessageArea,  // the message area takes the place of the pictures over it
-    HideCount,        // the count of guesses goes
-    ShowVerdict,      // the verdict's labels show, then the secret in its colour
-    ShowFace,         // the face of the ending takes the place of the idle and playing ones
-    EmptyBoxes,       // the digit boxes are emptied
-    LockBoxes,        // and take no more typing
-    GreyBoxes,        // and turn grey
-    OfferOnlyNewGame, // of the four commands only 新游戏 stays
-    FocusNewGame,     // the focus goes to 新游戏
-};
-
-// How one ending differs from the others: its verdict, the colour of the secret, its face, and
-// the order of its steps.
-struct GameEnding {
-    std::span<const Control> verdict;  // shown as they stand
-    std::span<const Control> coloured; // shown in the secret's colour
-    std::uint32_t secretColour;
-    Control face;
-    std::span<const EndingStep> steps;
-};
-
-namespace {
-
-using enum EndingStep;
-
-constexpr Control kWonVerdict[] = {Control::congming, Control::jiushi};
-constexpr Control kLostVerdict[] = {Control::gameover};
-constexpr Control kGivenUpVerdict[] = {Control::biehuixin};
-constexpr Control kAnswerIs[] = {Control::daanshi};
-constexpr EndingStep kWonSteps[] = {HideCount,  ShowVerdict, ShowFace,  OfferOnlyNewGame,
-                                    EmptyBoxes, LockBoxes,   GreyBoxes, FocusNewGame};
-constexpr EndingStep kLostSteps[] = {HideCount,        ShowVerdict, ShowFace,  EmptyBoxes,
-                                     OfferOnlyNewGame, LockBoxes,   GreyBoxes, FocusNewGame};
-// What was typed stays in the boxes when the player gives up.
-constexpr EndingStep kGivenUpSteps[] = {ShowMessageArea, ShowFace,         LockBoxes, HideCount,
-                                        ShowVerdict,     OfferOnlyNewGame, GreyBoxes, FocusNewGame};
-
-constexpr GameEnding kWon{kWonVerdict, {}, kBlue, Control::Image4, kWonSteps};
-constexpr GameEnding kLost{kLostVerdict, kAnswerIs, kRed, Control::Image6, kLostSteps};
-constexpr GameEnding kGivenUp{kGivenUpVerdict, kAnswerIs, kOrange, Control::Image5, kGivenUpSteps};
 
 // Image<number> of the picture area, 1 to 8.
 Control face(int number) {
@@ -243,7 +191,7 @@ void PlayFlow::Command2_Click() {
             QString::fromStdString(FormatHistoryEntry(guesstext_.toStdString(), acount_, bcount_)));
 
     if (acount_ == 4) {
-        endGame(kWon);
+        endGame(GameEnding::won());
     }
     if (acount_ < 4 && tries_ <= kLastCountShown) {
         for (const Control label : kCountLabels) {
@@ -253,7 +201,7 @@ void PlayFlow::Command2_Click() {
     }
     tries_ = CheckedAdd16(tries_, 1);
     if (acount_ < 4 && tries_ == kTriesAtTheLoss) {
-        endGame(kLost);
+        endGame(GameEnding::lost());
     }
     // What a sighted player now sees: the new entry of the record board, and the message area.
     const QString entry =
@@ -272,61 +220,13 @@ QString PlayFlow::messageArea() const {
     return shown.join(u' ');
 }
 
-void PlayFlow::endGame(const GameEnding& ending) {
-    for (const EndingStep step : ending.steps) {
-        switch (step) {
-        case ShowMessageArea:
-            setShown(Control::Image9, false);
-            setShown(Control::Image10, false);
-            setShown(Control::Label1, true);
-            break;
-        case HideCount:
-            hideCount();
-            break;
-        case ShowVerdict:
-            for (const Control label : ending.verdict) {
-                setShown(label, true);
-            }
-            for (const Control label : ending.coloured) {
-                setShown(label, true);
-                setTextColour(label, ending.secretColour);
-            }
-            setShown(Control::shuzi, true);
-            setTextColour(Control::shuzi, ending.secretColour);
-            setCaption(Control::shuzi, answer_);
-            break;
-        case ShowFace:
-            for (const Control idleOrPlaying : kIdleAndPlayingFaces) {
-                setShown(idleOrPlaying, false);
-            }
-            setShown(ending.face, true);
-            break;
-        case EmptyBoxes:
-            emptyBoxes();
-            break;
-        case LockBoxes:
-            setBoxesLocked(true);
-            break;
-        case GreyBoxes:
-            setBoxesBackground(kGreyText);
-            break;
-        case OfferOnlyNewGame:
-            offerOnlyNewGame();
-            break;
-        case FocusNewGame:
-            focus(Control::Command1);
-            break;
-        }
-    }
-}
-
 void PlayFlow::Command3_Click() {
     emptyBoxes();
     focus(Control::Text2);
 }
 
 void PlayFlow::Command4_Click() {
-    endGame(kGivenUp);
+    endGame(GameEnding::givenUp());
     framework::announce(messageArea());
 }
 
