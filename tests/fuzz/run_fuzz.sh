@@ -1,59 +1,25 @@
 #!/usr/bin/env bash
-# Builds the fuzzer of the settings-file rules with clang's libFuzzer, AddressSanitizer and UBSan
-# and runs it on a number of generated inputs. Fails when it finds a crash, a hang, a memory error
-# or a broken promise of the rules; the input that did it is left in the build folder.
+# Runs the fuzzer of the settings-file rules (the target settings_record_fuzz of the test build,
+# built with clang's libFuzzer, AddressSanitizer and UBSan) on a number of generated inputs, in a
+# work folder of its own. Fails when it finds a crash, a hang, a memory error or a broken promise
+# of the rules; the input that did it is left in the work folder.
 #
-# Usage: tests/fuzz/run_fuzz.sh BUILD_FOLDER INPUTS            builds the fuzzer, then runs it
-#        tests/fuzz/run_fuzz.sh --build-only BUILD_FOLDER      only builds it (the game's build)
-#        tests/fuzz/run_fuzz.sh --built BUILD_FOLDER INPUTS    runs the one built there (ctest)
+# Usage: tests/fuzz/run_fuzz.sh FUZZER WORK_FOLDER INPUTS
 set -euo pipefail
 
-usage() {
-  echo "usage: $0 [--build-only BUILD_FOLDER | [--built] BUILD_FOLDER INPUTS]" >&2
+if [ $# -ne 3 ]; then
+  echo "usage: $0 FUZZER WORK_FOLDER INPUTS" >&2
   exit 2
-}
-build=yes
-run=yes
-case "${1:-}" in
-  --build-only)
-    run=no
-    shift
-    [ $# -eq 1 ] || usage
-    ;;
-  --built)
-    build=no
-    shift
-    [ $# -eq 2 ] || usage
-    ;;
-  *)
-    [ $# -eq 2 ] || usage
-    ;;
-esac
-build_folder=$1
-inputs=${2:-}
-repo=$(cd "$(dirname "$0")/../.." && pwd)
-
-mkdir -p "$build_folder"
-build_folder=$(cd "$build_folder" && pwd)
-fuzzer=$build_folder/settings_record_fuzz
-
-if [ "$build" = yes ]; then
-  # Built under another name and moved into place, so that a build that fails or is stopped
-  # leaves no fuzzer that looks finished.
-  clang++ -std=c++20 -g -O1 -Wall -Wextra -Wpedantic -Werror \
-    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
-    -I "$repo/src/1_rules" \
-    "$repo/src/1_rules/settings_record.cpp" "$repo/tests/fuzz/settings_record_fuzz.cpp" \
-    -o "$fuzzer.new"
-  mv -f "$fuzzer.new" "$fuzzer"
 fi
-if [ "$run" = no ]; then
-  exit 0
-fi
+fuzzer=$1
+build_folder=$2
+inputs=$3
 if [ ! -x "$fuzzer" ]; then
-  echo "no fuzzer $fuzzer: build the target settings_record_fuzzer first" >&2
+  echo "no fuzzer $fuzzer: build the target settings_record_fuzz of the test preset first" >&2
   exit 1
 fi
+mkdir -p "$build_folder"
+build_folder=$(cd "$build_folder" && pwd)
 
 # Seeds: the records the game writes, and the shapes of damaged files worth growing from.
 seeds=$build_folder/settings_record_seeds
