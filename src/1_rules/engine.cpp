@@ -48,10 +48,10 @@ void ClockSeededRandom::reseedFromClock() {
 }
 
 float ClockSeededRandom::next() {
-    return UnitFloat(engine_());
+    return unitFloat(engine_());
 }
 
-float UnitFloat(std::uint64_t bits) {
+float unitFloat(std::uint64_t bits) {
     // Converting a wider fraction to float could round values just below 1 up to 1.0f.
     constexpr int kFloatBits = std::numeric_limits<float>::digits;
     const auto top = static_cast<std::uint32_t>(bits >> (64 - kFloatBits));
@@ -73,7 +73,7 @@ Digits DrawSecret(RandomSource& random, float drawrange) {
     return digits;
 }
 
-std::string AnswerText(const Digits& digits) {
+std::string answerText(const Digits& digits) {
     std::string text;
     for (const auto digit : digits) {
         text += std::to_string(digit);
@@ -96,8 +96,8 @@ GuessScore ScoreGuess(const std::array<std::string, 4>& typed, const Digits& dig
         }
     }
     for (std::size_t i = 0; i < typed.size(); ++i) {
-        score.acount = CheckedAdd16(score.acount, score.ahit[i]);
-        score.bcount = CheckedAdd16(score.bcount, score.bhit[i]);
+        score.acount = checkedAdd16(score.acount, score.ahit[i]);
+        score.bcount = checkedAdd16(score.bcount, score.bhit[i]);
     }
     return score;
 }
@@ -107,7 +107,7 @@ std::string FormatHistoryEntry(const std::string& guesstext, std::int16_t acount
     return guesstext + " " + std::to_string(acount) + "A" + std::to_string(bcount) + "B ";
 }
 
-std::int16_t CheckedAdd16(std::int16_t a, std::int16_t b) {
+std::int16_t checkedAdd16(std::int16_t a, std::int16_t b) {
     const int sum = int{a} + int{b};
     if (sum > std::numeric_limits<std::int16_t>::max() ||
         sum < std::numeric_limits<std::int16_t>::min()) {

@@ -1,5 +1,9 @@
 // The rules of the guessing game: drawing the secret number, scoring a guess and the text
 // the history box receives. Pure standard C++; the main window drives these operations.
+//
+// Free functions are named in camelCase, as everywhere in the game's code, but for the three steps
+// of a game, which keep the names the game's design gives them: DrawSecret, ScoreGuess and
+// FormatHistoryEntry.
 #pragma once
 
 #include <array>
@@ -51,7 +55,7 @@ private:
 
 // Maps 64 random bits to a uniform float in [0, 1) using the top 24 bits, which a float holds
 // exactly; the largest result is 1 - 2^-24, never 1.0f.
-float UnitFloat(std::uint64_t bits);
+float unitFloat(std::uint64_t bits);
 
 // Draws a secret of four different digits. Each attempt re-seeds the source and draws the four
 // digits in order as floor(r * drawrange); with the game's drawrange of 9.5 the digits 0..8 each
@@ -60,7 +64,7 @@ float UnitFloat(std::uint64_t bits);
 Digits DrawSecret(RandomSource& random, float drawrange);
 
 // The secret as shown to the player: the four digits joined, a leading 0 kept ("0371").
-std::string AnswerText(const Digits& digits);
+std::string answerText(const Digits& digits);
 
 // Per-position flags of a scored guess: ahit[i] = 1 when box i holds its own secret digit,
 // bhit[i] = 1 when it holds one of the other three secret digits instead.
@@ -83,6 +87,6 @@ std::string FormatHistoryEntry(const std::string& guesstext, std::int16_t acount
 
 // 16-bit signed addition as the game's counters use it; throws std::overflow_error when the
 // result does not fit.
-std::int16_t CheckedAdd16(std::int16_t a, std::int16_t b);
+std::int16_t checkedAdd16(std::int16_t a, std::int16_t b);
 
 } // namespace quorndel::game

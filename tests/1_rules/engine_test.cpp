@@ -47,7 +47,7 @@ public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
 
     void reseedFromClock() override {} // keeps its state, as a re-seed must not restart it
-    float next() override { return UnitFloat(engine_()); }
+    float next() override { return unitFloat(engine_()); }
 
 private:
     std::mt19937_64 engine_;
@@ -145,21 +145,21 @@ TEST(FormatHistoryEntry, IsGuessSpaceCountsSpace) {
     }
 }
 
-TEST(AnswerText, JoinsTheDigitsKeepingALeadingZero) {
-    EXPECT_EQ(AnswerText({0, 3, 7, 1}), "0371");
-    EXPECT_EQ(AnswerText({9, 8, 0, 6}), "9806");
+TEST(answerText, JoinsTheDigitsKeepingALeadingZero) {
+    EXPECT_EQ(answerText({0, 3, 7, 1}), "0371");
+    EXPECT_EQ(answerText({9, 8, 0, 6}), "9806");
 }
 
-TEST(CheckedAdd16, AddsWithinRangeAndThrowsOutside) {
+TEST(checkedAdd16, AddsWithinRangeAndThrowsOutside) {
     constexpr std::int16_t kMax = std::numeric_limits<std::int16_t>::max();
     constexpr std::int16_t kMin = std::numeric_limits<std::int16_t>::min();
-    EXPECT_EQ(CheckedAdd16(9, 1), 10);
-    EXPECT_EQ(CheckedAdd16(kMax - 1, 1), kMax);
-    EXPECT_EQ(CheckedAdd16(-1, kMin + 1), kMin);
-    EXPECT_EQ(CheckedAdd16(kMax, kMin), -1);
-    EXPECT_THROW(CheckedAdd16(kMax, 1), std::overflow_error);
-    EXPECT_THROW(CheckedAdd16(kMin, -1), std::overflow_error);
-    EXPECT_THROW(CheckedAdd16(20000, 20000), std::overflow_error);
+    EXPECT_EQ(checkedAdd16(9, 1), 10);
+    EXPECT_EQ(checkedAdd16(kMax - 1, 1), kMax);
+    EXPECT_EQ(checkedAdd16(-1, kMin + 1), kMin);
+    EXPECT_EQ(checkedAdd16(kMax, kMin), -1);
+    EXPECT_THROW(checkedAdd16(kMax, 1), std::overflow_error);
+    EXPECT_THROW(checkedAdd16(kMin, -1), std::overflow_error);
+    EXPECT_THROW(checkedAdd16(20000, 20000), std::overflow_error);
 }
 
 // ---- The draw ------------------------------------------------------------------------------
@@ -192,8 +192,8 @@ TEST(DrawSecret, ClockSeededDrawsAreFourDifferentDigits) {
     for (int n = 0; n < 2000; ++n) {
         const Digits d = DrawSecret(random, kDrawRange);
         ASSERT_TRUE(std::all_of(d.begin(), d.end(), [](auto x) { return x >= 0 && x <= 9; }))
-            << AnswerText(d);
-        ASSERT_TRUE(PairwiseDifferent(d)) << AnswerText(d);
+            << answerText(d);
+        ASSERT_TRUE(PairwiseDifferent(d)) << answerText(d);
     }
 }
 
@@ -213,7 +213,7 @@ TEST(DrawSecret, ALeadingZeroIsDrawnAndShown) {
         const Digits d = DrawSecret(random, kDrawRange);
         if (d[0] == 0) {
             ++leadingZeros;
-            const std::string answer = AnswerText(d);
+            const std::string answer = answerText(d);
             ASSERT_EQ(answer.size(), 4u);
             EXPECT_EQ(answer[0], '0');
         }
@@ -278,10 +278,10 @@ TEST(DrawSecret, NineComesUpAboutHalfAsOftenAsEachOtherDigit) {
 
 // ---- The generator -------------------------------------------------------------------------
 
-TEST(UnitFloat, StaysBelowOne) {
-    EXPECT_EQ(UnitFloat(0), 0.0f);
-    EXPECT_EQ(UnitFloat(std::numeric_limits<std::uint64_t>::max()), std::nextafter(1.0f, 0.0f));
-    EXPECT_EQ(UnitFloat(std::uint64_t{1} << 63), 0.5f);
+TEST(unitFloat, StaysBelowOne) {
+    EXPECT_EQ(unitFloat(0), 0.0f);
+    EXPECT_EQ(unitFloat(std::numeric_limits<std::uint64_t>::max()), std::nextafter(1.0f, 0.0f));
+    EXPECT_EQ(unitFloat(std::uint64_t{1} << 63), 0.5f);
 }
 
 TEST(ClockSeededRandom, DrawsCoverZeroToOneButNeverOne) {

@@ -161,7 +161,7 @@ void PlayFlow::Command1_Click() {
     tries_ = 1;
     drawrange_ = kDrawRange;
     digits_ = DrawSecret(random_, drawrange_);
-    answer_ = QString::fromStdString(AnswerText(digits_));
+    answer_ = QString::fromStdString(answerText(digits_));
 }
 
 void PlayFlow::Command2_Click() {
@@ -199,7 +199,7 @@ void PlayFlow::Command2_Click() {
         }
         setCaption(Control::wocishu, QString::number(tries_));
     }
-    tries_ = CheckedAdd16(tries_, 1);
+    tries_ = checkedAdd16(tries_, 1);
     if (acount_ < 4 && tries_ == kTriesAtTheLoss) {
         endGame(GameEnding::lost());
     }
