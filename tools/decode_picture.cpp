@@ -6,8 +6,8 @@
 //
 // The picture is read by the image readers the game itself would read it with, so the pixels the
 // game copies from OUTPUT are the ones it would decode from PICTURE. With --icon, every drawing
-// the toolkit's icon of the file holds is kept, in its order: of several drawings of one size,
-// the one of the most colours, where the file first has that size. Exits 1 when the picture
+// the toolkit's icon (QIcon) of the file holds is kept, in its order: of several drawings of one
+// size, the one of the most colours, where the file first has that size. Exits 1 when the picture
 // cannot be read or OUTPUT cannot be written.
 #include "decoded_picture.h"
 

@@ -1,6 +1,6 @@
 // Writes the game's GBK tables when the game is built (see src/3_services/store/gbk_text.h), read
-// off the toolkit's own GBK converter, so that the game reads and writes every byte as that
-// converter did, without loading it as it starts.
+// off the toolkit's own GBK converter (QStringDecoder, QStringEncoder), so that the game reads and
+// writes every byte as that converter did, without loading it as it starts.
 //
 // Usage: gbk_tables OUTPUT
 //

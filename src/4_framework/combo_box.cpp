@@ -55,10 +55,11 @@ private:
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     // When its edit is finished (the box loses the focus, or Return is pressed) with a typed text
-    // that equals an entry, the toolkit makes that entry the current one and reports it activated,
-    // from its own handler of the edit's editingFinished. That is no pick: the player chose nothing
-    // from the list. Slots run in the order they were connected, so the toolkit's handler runs
-    // between the two connections made around setLineEdit(), which mark the edit as finishing.
+    // that equals an entry, the toolkit (QComboBox) makes that entry the current one and reports it
+    // activated, from its own handler of the edit's editingFinished. That is no pick: the player
+    // chose nothing from the list. Slots run in the order they were connected, so the toolkit's
+    // handler runs between the two connections made around setLineEdit(), which mark the edit as
+    // finishing.
     auto* edit = new QLineEdit(this);
     connect(edit, &QLineEdit::editingFinished, this, [this] { finishingEdit_ = true; });
     setLineEdit(edit); // editable from here on

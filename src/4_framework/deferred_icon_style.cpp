@@ -35,7 +35,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return icon().availableSizes(mode, state);
     }
-    // Asked as a button is laid out; the toolkit's styles always have this icon.
+    // Asked as a button is laid out; the toolkit's styles (QStyle) always have this icon.
     bool isNull() override { return false; }
     QString key() const override { return QStringLiteral("DeferredIconEngine"); }
     QIconEngine* clone() const override { return new DeferredIconEngine(*this); }

@@ -22,8 +22,8 @@ bool yieldsCtrlKeysToShortcuts(QEvent* event) {
     return true;
 }
 
-// The key a character is typed with, as the toolkit names keys: for the Latin letters and digits
-// the key code is the upper-case character.
+// The key a character is typed with, as the toolkit names keys (Qt::Key): for the Latin letters and
+// digits the key code is the upper-case character.
 int keyTyping(QChar character) {
     const QChar upper = character.toUpper();
     return upper.unicode() < 0x80 ? int{upper.unicode()} : int{Qt::Key_unknown};

@@ -37,8 +37,8 @@ public:
         : plain_(std::move(plain)), sizes_(std::move(sizes)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        // As the toolkit's icon chooses: the smallest plain drawing that covers the size, else
-        // the largest; given as it is where it fits, a smaller one is never enlarged.
+        // As the toolkit's icon (QIcon) chooses: the smallest plain drawing that covers the size,
+        // else the largest; given as it is where it fits, a smaller one is never enlarged.
         const QPixmap* chosen = nullptr;
         for (const QPixmap& drawing : std::as_const(plain_)) {
             const int wanted = area(size);

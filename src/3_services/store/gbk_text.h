@@ -1,7 +1,7 @@
 // Conversion between the game's texts and GBK (code page 936), the encoding of every settings
-// file. The tables are the toolkit's GBK converter's, read off it when the game is built: the game
-// reads and writes every byte as that converter does, without loading it (and the large library
-// behind it) as it starts, and on a toolkit built without one.
+// file. The tables are the toolkit's GBK converter's (QStringDecoder, QStringEncoder), read off it
+// when the game is built: the game reads and writes every byte as that converter does, without
+// loading it (and the large library behind it) as it starts, and on a toolkit built without one.
 #pragma once
 
 #include <QByteArray>
