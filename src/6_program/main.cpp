@@ -2,6 +2,7 @@
 #include "platform_choice.h"
 #include "program.h"
 #include "program_folder_choice.h"
+#include "toolkit_words.h"
 
 #include <QApplication>
 #include <optional>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     platform.reset();
     QApplication::setQuitOnLastWindowClosed(false); // the game ends when its last window unloads
     quorndel::framework::installFontSubstitutes();
+    quorndel::framework::installToolkitWords();
     quorndel::app::Program program({.programFolder = quorndel::app::chooseProgramFolder()});
     if (!program.start()) {
         return 1; // the player has been told why
