@@ -11,12 +11,13 @@ struct SystemColour {
 };
 
 // The system colours of the classic desktop the game was made for, by their index: the values
-// GetSysColor gives under the default colour scheme of Windows 7 (Windows 10 and 11 keep them but
-// for the highlight). The game's windows look as their author saw them there, on every desktop.
-// Of the older schemes, Windows 2000's "Windows Standard" has a beige-grey button face (212, 208,
-// 200) and Windows 95's a darker one (192, 192, 192), both with grey text at 128; the Windows 7
-// face (240) is the one this toolkit's own light face (239) nearly matches, so the board's
-// surroundings look as they always have.
+// GetSysColor answers under the default colour scheme of Windows 7, the desktop of the game's
+// time (later versions keep most of them, the button face and the grey text among them). Every
+// desktop shows the game's windows in these, whatever its own scheme. Of the older schemes,
+// Windows 2000's "Windows Standard" has a beige-grey button face (212, 208, 200) and Windows 95's
+// a darker one (192, 192, 192), both with grey text at 128; the face of Windows 7 (240) is the
+// one this toolkit's own light face (239) nearly matches, so the frames, bevels and scroll bars
+// around the pictures look as they did before the game fixed its colours.
 constexpr std::array<SystemColour, 31> kClassicScheme{{
     {200, 200, 200}, //  0 scroll bar
     {0, 0, 0},       //  1 desktop
@@ -66,7 +67,7 @@ constexpr int kTooltipText = 23;
 constexpr int kTooltipBackground = 24;
 constexpr int kHotTracked = 26;
 
-QColor systemColour(int index) {
+QColor classicColour(int index) {
     if (index < 0 || index >= int(kClassicScheme.size())) {
         index = kButtonFace; // what the desktop answers for a number it does not know
     }
@@ -81,7 +82,7 @@ QColor toQColor(const layout::Colour& colour) {
     case layout::Colour::Kind::Rgb:
         return QColor(colour.red, colour.green, colour.blue);
     case layout::Colour::Kind::System:
-        return systemColour(colour.systemIndex);
+        return classicColour(colour.systemIndex);
     case layout::Colour::Kind::Inherit:
         break;
     }
@@ -117,16 +118,16 @@ QPalette classicPalette() {
     };
     QPalette palette;
     for (const auto& [role, index] : roles) {
-        palette.setColor(QPalette::All, role, systemColour(index));
+        palette.setColor(QPalette::All, role, classicColour(index));
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    palette.setColor(QPalette::All, QPalette::Accent, systemColour(kHighlight));
+    palette.setColor(QPalette::All, QPalette::Accent, classicColour(kHighlight));
 #endif
     // What is disabled reads in grey text, on the face colour where one types.
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(QPalette::Disabled, role, systemColour(kGreyText));
+        palette.setColor(QPalette::Disabled, role, classicColour(kGreyText));
     }
-    palette.setColor(QPalette::Disabled, QPalette::Base, systemColour(kButtonFace));
+    palette.setColor(QPalette::Disabled, QPalette::Base, classicColour(kButtonFace));
     return palette;
 }
 
