@@ -86,11 +86,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The Chinese fonts the windows are drawn with, a General MIDI soundfont for the music, and the
-# synthesizer and sound-server libraries the music device loads by name when a tune is first
-# opened (they are not linked, so the library scan cannot find them).
+# The Chinese fonts the windows are drawn with, the toolkit's own words in Chinese (its message
+# boxes' and text menus'), a General MIDI soundfont for the music, and the synthesizer and
+# sound-server libraries the music device loads by name when a tune is first opened (they are not
+# linked, so the library scan cannot find them).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-arphic-uming, fonts-arphic-ukai, timgm6mb-soundfont | fluid-soundfont-gm, libfluidsynth3, libpulse0")
+    "fonts-arphic-uming, fonts-arphic-ukai, qt6-translations-l10n, timgm6mb-soundfont | fluid-soundfont-gm, libfluidsynth3, libpulse0")
 # On a desktop without any X server the game falls back to Wayland, through the toolkit's plugin.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -6,6 +6,8 @@ BUILD_PACKAGES=(
   qt6-base-dev libgl-dev
   fonts-arphic-uming fonts-arphic-ukai
   libfluidsynth-dev libpulse-dev timgm6mb-soundfont
+  # the toolkit's own words (确定, 复制, 全选) in Chinese, which the game loads as it starts
+  qt6-translations-l10n
 )
 
 TEST_PACKAGES=(

@@ -3,10 +3,17 @@
 #include "layout_types.h"
 
 #include <QColor>
+#include <QPalette>
 
 namespace quorndel::framework {
 
-// A layout colour as the desktop shows it; system colours follow the application's palette.
+// A layout colour as the game shows it. A system colour is the classic desktop's own (see
+// colours.cpp), whatever colour scheme this desktop has: the layouts pair fixed text colours with
+// system backgrounds, and only those light system colours keep such a pair readable.
 QColor toQColor(const layout::Colour& colour);
+
+// The palette every surface of the game's windows is drawn with: the same classic system colours
+// in every role and state, so a dark (or any other) desktop scheme changes nothing inside them.
+QPalette classicPalette();
 
 } // namespace quorndel::framework

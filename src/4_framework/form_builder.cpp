@@ -89,6 +89,23 @@ QWidget* makePictureButton(const ControlRow& row, QWidget* parent) {
     return button;
 }
 
+// A box with a style sheet takes its colours, and the colours its style sheet names from a
+// palette, from the desktop's palette instead of the window's: its sheet gives every colour it
+// shows by value, the classic ones where the table names none.
+QString flatBoxStyle(const ControlRow& row) {
+    const QPalette classic = classicPalette();
+    const auto shown = [&](const layout::Colour& colour, QPalette::ColorRole role) {
+        return (colour.kind == layout::Colour::Kind::Inherit ? classic.color(role)
+                                                             : toQColor(colour))
+            .name();
+    };
+    return QStringLiteral("QLineEdit { border: 1px solid %1; color: %2; background: %3; "
+                          "selection-color: %4; selection-background-color: %5; }")
+        .arg(classic.color(QPalette::Dark).name(), shown(row.foreground, QPalette::Text),
+             shown(row.background, QPalette::Base), classic.color(QPalette::HighlightedText).name(),
+             classic.color(QPalette::Highlight).name());
+}
+
 QWidget* makeTextBox(const ControlRow& row, QWidget* parent) {
     QWidget* box = nullptr;
     if (row.multiLine) {
@@ -113,7 +130,7 @@ QWidget* makeTextBox(const ControlRow& row, QWidget* parent) {
         line->setFrame(row.border != layout::Border::None);
         if (row.border == layout::Border::Flat) {
             line->setFrame(false);
-            line->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); }"));
+            line->setStyleSheet(flatBoxStyle(row));
         }
         box = line;
     }
@@ -293,6 +310,9 @@ BuiltForm buildForm(const layout::FormLayout& layout) {
     const QFont windowFont = toQFont(windowFontChoice, window->font());
     window->setFont(windowFont);
     ClientArea* client = window->clientArea();
+    // Everything on the client area is drawn in the classic colours, whatever the desktop's
+    // scheme; the menu bar above it, readable in any scheme, follows the desktop as its menus do.
+    client->setPalette(classicPalette());
     client->setBackground(toQColor(settings.background), picture(settings.picture));
     WindowPointers pointers;
     if (settings.pointer > 0) {

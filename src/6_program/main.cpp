@@ -3,6 +3,7 @@
 #include "platform_choice.h"
 #include "program.h"
 #include "program_folder_choice.h"
+#include "toolkit_words.h"
 
 #include <QApplication>
 #include <optional>
@@ -17,9 +18,11 @@ int main(int argc, char* argv[]) {
     platform.reset();
     QApplication::setQuitOnLastWindowClosed(false); // the game ends when its last window unloads
     // The toolkit set up for the game's windows before the first is built: the classic fonts'
-    // stand-ins, and no icon theme read for a button nobody has seen yet.
+    // stand-ins, no icon theme read for a button nobody has seen yet, and the toolkit's own words
+    // (a message's button, a text box's menu) in Chinese.
     quorndel::framework::installFontSubstitutes();
     quorndel::framework::deferExtensionButtonIcons();
+    quorndel::framework::installToolkitWords();
     quorndel::app::Program program({.programFolder = quorndel::app::chooseProgramFolder()});
     if (!program.start()) {
         return 1; // the player has been told why

@@ -12,8 +12,8 @@ CASE is one of:
 
   folder-lost-in-play  The Store folder is removed while the main window is open, and the player
                        presses 音乐, which reads the settings. The repair cannot write either: the
-                       message naming the folder shows alone and stays until the player closes it
-                       with Return; then the game ends with status 1.
+                       message naming the folder shows alone, its button reading 确定, and stays
+                       until the player closes it with Return; then the game ends with status 1.
   damaged-start        A tune is chosen, and a folder with a file in it stands where a music slot
                        file belongs: the start reads it and fails, and the repair cannot replace
                        it. A message naming that file, alone, before any window of the game;
@@ -34,9 +34,11 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 from game_session import (  # noqa: E402 - after the line above
     ERROR_WINDOW_WORDS, START_TIMEOUT, STEP_TIMEOUT, Failure, accessibility, active_window_name,
     expect_end, game_on_the_bus, launch_game, lay_out_program, not_yet, press, press_button,
-    run_cases, say, start_game, wait_until, watch, window_alone, write_setting)
+    run_cases, say, start_game, wait_until, walk, watch, window_alone, write_setting)
 
 MUSIC_ON = "音乐"
+# The message's one button, in the toolkit's own words in Chinese, as the game's other words.
+MESSAGE_BUTTONS = ["确定"]
 # A message that stays must still show after this long, with the game still running.
 STILL_SHOWING = 1.0
 WHOLE_RUN_TIMEOUT = 200
@@ -46,6 +48,10 @@ def expect_folder_message_then_end(desktop, Atspi, application, process, path):
     message = wait_until(f"the message naming {path}, alone",
                          window_alone(Atspi, application, path), START_TIMEOUT)
     say(f"the message {message.get_name()!r} names {path} and shows alone")
+    buttons = [node.get_name() for node in walk(message)
+               if node.get_role() == Atspi.Role.PUSH_BUTTON]
+    if buttons != MESSAGE_BUTTONS:
+        raise Failure(f"the message's buttons read {buttons!r}, not {MESSAGE_BUTTONS!r}")
     # It waits for the player: still there a while later, the game still running.
     time.sleep(STILL_SHOWING)
     wait_until("the message to stay", window_alone(Atspi, application, path))

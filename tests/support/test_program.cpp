@@ -75,9 +75,13 @@ bool triggerItem(const framework::Form& form, QAction* action, std::string_view 
     return true;
 }
 
-TestProgram::TestProgram(game::RandomSource* random) {
+TestProgram::TestProgram(game::RandomSource* random, Messages messages) {
     framework::installFontSubstitutes();
     framework::deferExtensionButtonIcons();
+    std::function<void(framework::Form&, const QString&)> tellPlayer = nullptr;
+    if (messages == Messages::Recorded) {
+        tellPlayer = [this](framework::Form&, const QString& text) { toldPlayer.append(text); };
+    }
     program_ = std::make_unique<app::Program>(app::ProgramServices{
         .programFolder = folder.path(),
         .links = &links,
@@ -88,7 +92,7 @@ TestProgram::TestProgram(game::RandomSource* random) {
                 unusableStoreReports.append(path);
                 unusableStoreMessages.append(message);
             },
-        .tellPlayer = [this](framework::Form&, const QString& text) { toldPlayer.append(text); },
+        .tellPlayer = tellPlayer,
     });
     program_->manager().setProgramEndAction([this](int status) {
         ended = true;

@@ -75,8 +75,13 @@ bool trigger(framework::FormOf<Control, MenuItem>& form, MenuItem id) {
 // the program recorded instead of ending the test.
 class TestProgram {
 public:
+    // How the game's messages to the player reach the test: recorded in toldPlayer, or shown in
+    // the game's own message windows, for a test that reads those.
+    enum class Messages : bool { Recorded, Shown };
+
     // The secret of each new game comes from `random` where a test gives one.
-    explicit TestProgram(game::RandomSource* random = nullptr);
+    explicit TestProgram(game::RandomSource* random = nullptr,
+                         Messages messages = Messages::Recorded);
     ~TestProgram();
 
     app::Program& operator*() { return *program_; }
