@@ -1,5 +1,6 @@
 #include "colours.h"
 
+#include <QWidget>
 #include <array>
 #include <cstdint>
 
@@ -129,6 +130,15 @@ QPalette classicPalette() {
     }
     palette.setColor(QPalette::Disabled, QPalette::Base, classicColour(kButtonFace));
     return palette;
+}
+
+void setColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& colour) {
+    if (colour.kind == layout::Colour::Kind::Inherit) {
+        return;
+    }
+    QPalette palette = widget.palette();
+    palette.setColor(role, toQColor(colour));
+    widget.setPalette(palette);
 }
 
 } // namespace quorndel::framework

@@ -41,15 +41,6 @@ QRect pixelRect(const layout::Place& place) {
             layout::twipsToPixels(place.width), layout::twipsToPixels(place.height)};
 }
 
-void setColour(QWidget* widget, QPalette::ColorRole role, const layout::Colour& colour) {
-    if (colour.kind == layout::Colour::Kind::Inherit) {
-        return;
-    }
-    QPalette palette = widget->palette();
-    palette.setColor(role, toQColor(colour));
-    widget->setPalette(palette);
-}
-
 Qt::Alignment alignmentOf(layout::Alignment alignment) {
     switch (alignment) {
     case layout::Alignment::Centre:
@@ -82,7 +73,7 @@ QWidget* makePictureButton(const ControlRow& row, QWidget* parent) {
     auto* button = new PictureButton(parent);
     button->setPicture(picture(row.picture));
     button->setText(toQString(row.text));
-    setColour(button, QPalette::ButtonText, row.foreground);
+    setColour(*button, QPalette::ButtonText, row.foreground);
     if (row.background.kind != layout::Colour::Kind::Inherit) {
         button->setFaceColour(toQColor(row.background));
     }
@@ -134,8 +125,8 @@ QWidget* makeTextBox(const ControlRow& row, QWidget* parent) {
         }
         box = line;
     }
-    setColour(box, QPalette::Text, row.foreground);
-    setColour(box, QPalette::Base, row.background);
+    setColour(*box, QPalette::Text, row.foreground);
+    setColour(*box, QPalette::Base, row.background);
     return box;
 }
 
@@ -146,10 +137,10 @@ QWidget* makeLabel(const ControlRow& row, QWidget* parent) {
     label->setAlignment(alignmentOf(row.alignment) | Qt::AlignTop);
     label->setAutoFillBackground(!row.transparent);
     applyBorder(label, row.border);
-    setColour(label, QPalette::WindowText,
+    setColour(*label, QPalette::WindowText,
               row.foreground.kind == layout::Colour::Kind::Inherit ? layout::systemColour(18)
                                                                    : row.foreground);
-    setColour(label, QPalette::Window, row.background);
+    setColour(*label, QPalette::Window, row.background);
     return label;
 }
 
@@ -165,7 +156,7 @@ QWidget* makeFrame(const ControlRow& row, QWidget* parent) {
     auto* frame = new QFrame(parent);
     applyBorder(frame, row.border);
     frame->setAutoFillBackground(row.background.kind != layout::Colour::Kind::Inherit);
-    setColour(frame, QPalette::Window, row.background);
+    setColour(*frame, QPalette::Window, row.background);
     frame->setMouseTracking(true);
     return frame;
 }
@@ -173,7 +164,7 @@ QWidget* makeFrame(const ControlRow& row, QWidget* parent) {
 QWidget* makeComboBox(const ControlRow& row, QWidget* parent) {
     auto* combo = new ComboBox(parent);
     combo->setText(toQString(row.text));
-    setColour(combo, QPalette::Text, row.foreground);
+    setColour(*combo, QPalette::Text, row.foreground);
     return combo;
 }
 

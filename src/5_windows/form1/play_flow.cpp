@@ -80,11 +80,8 @@ void PlayFlow::setShown(Control control, bool shown) {
 }
 
 void PlayFlow::setTextColour(Control label, std::uint32_t colourNumber) {
-    QWidget* widget = board_.control(label);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText,
-                     framework::toQColor(layout::colourFromNumber(colourNumber)));
-    widget->setPalette(palette);
+    framework::setColour(*board_.control(label), QPalette::WindowText,
+                         layout::colourFromNumber(colourNumber));
 }
 
 void PlayFlow::setCaption(Control label, const QString& caption) {
@@ -98,12 +95,9 @@ void PlayFlow::setBoxesLocked(bool locked) {
 }
 
 void PlayFlow::setBoxesBackground(std::uint32_t colourNumber) {
-    const QColor colour = framework::toQColor(layout::colourFromNumber(colourNumber));
     for (int index = 0; index < DigitBoxes::kCount; ++index) {
-        framework::LineBox* box = boxes_.box(index);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, colour);
-        box->setPalette(palette);
+        framework::setColour(*boxes_.box(index), QPalette::Base,
+                             layout::colourFromNumber(colourNumber));
     }
 }
 
