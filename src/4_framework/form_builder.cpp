@@ -58,20 +58,16 @@ QWidget* earlierWidgetNamed(const layout::FormLayout& layout, const std::vector<
     return nullptr;
 }
 
-} // namespace
-
-BuiltForm buildForm(const layout::FormLayout& layout) {
-    BuiltForm built;
-    const layout::WindowSettings& settings = layout.window;
+// The window itself, without its controls: caption, icon, font, colours, background picture
+// and pointer.
+FormWindow* makeWindow(const layout::WindowSettings& settings) {
     auto* window = new FormWindow(settings);
-    built.window = window;
     window->setWindowTitle(toQString(settings.caption));
     window->setAccessibleName(toQString(settings.caption));
     window->setWindowIcon(windowIcon());
     const layout::FontChoice windowFontChoice =
         settings.font.inherits() ? layout::kDefaultWindowFont : settings.font;
-    const QFont windowFont = toQFont(windowFontChoice, window->font());
-    window->setFont(windowFont);
+    window->setFont(toQFont(windowFontChoice, window->font()));
     ClientArea* client = window->clientArea();
     // Everything on the client area is drawn in the classic colours, whatever the desktop's
     // scheme; the menu bar above it, readable in any scheme, follows the desktop as its menus do.
@@ -79,56 +75,75 @@ BuiltForm buildForm(const layout::FormLayout& layout) {
     client->setBackground(toQColor(settings.background),
                           settings.picture.empty() ? QPixmap()
                                                    : loadPicture(toQString(settings.picture)));
-    WindowPointers pointers;
     if (settings.pointer > 0) {
-        client->setCursor(pointers.cursor(settings.pointer));
+        client->setCursor(WindowPointers().cursor(settings.pointer));
     }
-    built.menuItems = buildMenu(layout, *window);
+    return window;
+}
 
+// Every control of the table, by its row: a timer, or a widget on the client area or on the
+// earlier control the row names as its parent.
+std::vector<QObject*> makeControls(const layout::FormLayout& layout, FormWindow& window) {
+    std::vector<QObject*> controls;
     std::vector<QWidget*> made;
+    WindowPointers pointers;
     for (const ControlRow& control : layout.controls) {
         if (control.kind == ControlKind::Timer) {
-            auto* timer = new QTimer(window);
+            auto* timer = new QTimer(&window);
             timer->setObjectName(toQString(control.name));
             timer->setInterval(control.interval);
             timer->start();
-            built.controls.push_back(timer);
+            controls.push_back(timer);
             continue;
         }
-        QWidget* parent = client;
+        QWidget* parent = window.clientArea();
         if (!control.parent.empty()) {
-            parent = earlierWidgetNamed(layout, built.controls, control.parent);
+            parent = earlierWidgetNamed(layout, controls, control.parent);
             if (parent == nullptr) {
                 // A typing error in the table, not a reason to put the control somewhere else.
                 qFatal("%s: the parent \"%s\" of %s is not an earlier control of the table",
-                       settings.name.data(), control.parent.data(), control.name.data());
+                       layout.window.name.data(), control.parent.data(), control.name.data());
             }
         }
         QWidget* widget = makeControl(control, parent);
-        setUpControl(widget, control, windowFont, pointers);
-        built.controls.push_back(widget);
+        setUpControl(widget, control, window.font(), pointers);
+        controls.push_back(widget);
         made.push_back(widget);
     }
     // The table lists the controls topmost first: raise them from the bottom up.
     for (auto it = made.rbegin(); it != made.rend(); ++it) {
         (*it)->raise();
     }
-    // Tab order, in the order of the tab indexes.
+    return controls;
+}
+
+// The tab order, in the order of the tab indexes; the focus starts on the first control in it
+// that can take it.
+void setTabOrder(const layout::FormLayout& layout, const std::vector<QObject*>& controls) {
     std::vector<QWidget*> stops;
     for (const ControlRow* row : layout::tabOrder(layout)) {
         stops.push_back(qobject_cast<QWidget*>(
-            built.controls[static_cast<std::size_t>(row - layout.controls.data())]));
+            controls[static_cast<std::size_t>(row - layout.controls.data())]));
     }
     for (std::size_t i = 1; i < stops.size(); ++i) {
         QWidget::setTabOrder(stops[i - 1], stops[i]);
     }
-    // The focus starts on the first control in the tab order that can take it.
     for (QWidget* widget : stops) {
         if (widget->isEnabled() && !widget->isHidden()) {
             widget->setFocus(Qt::OtherFocusReason);
             break;
         }
     }
+}
+
+} // namespace
+
+BuiltForm buildForm(const layout::FormLayout& layout) {
+    BuiltForm built;
+    built.window = makeWindow(layout.window);
+    built.menuItems = buildMenu(layout, *built.window);
+    built.controls = makeControls(layout, *built.window);
+    setTabOrder(layout, built.controls);
     return built;
 }
 
