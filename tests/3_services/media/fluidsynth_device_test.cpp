@@ -51,8 +51,9 @@ class MusicFolder {
 public:
     MusicFolder() { QDir(dir_.path()).mkdir("Music"); }
     QString path() const { return dir_.filePath("Music"); }
-    void add(const QString& name, const QByteArray& bytes) {
-        QFile file(dir_.filePath("Music/" + name + ".mid"));
+    void add(const QString& name, const QByteArray& bytes) { addFile(name + ".mid", bytes); }
+    void addFile(const QString& fileName, const QByteArray& bytes) {
+        QFile file(dir_.filePath("Music/" + fileName));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
@@ -302,6 +303,25 @@ TEST_F(FluidSynthDeviceTest, ASecondOpenFailsAndTheFirstPiecePlaysOn) {
     ASSERT_NO_FATAL_FAILURE(openAndSettle(device, "Long"));
     device.playFromStart();
     EXPECT_GT(listener.untilModeLeaves(playingMode(), frames(5)), frames(3) - kBlock);
+}
+
+// A Music folder brought over from the classic platform: "jasmine" plays its JASMINE.MID. A file of
+// the exact name is the one opened, even when it is no tune and another spelling is one.
+TEST_F(FluidSynthDeviceTest, PlaysATuneSavedInAnotherLetterCaseUnlessTheExactNameIsThere) {
+    folder_.addFile("JASMINE.MID", midiFile(oneSecondPiece()));
+    folder_.addFile("ODE.MID", midiFile(oneSecondPiece()));
+    folder_.addFile("ode.mid", "the words of the ode, not its notes\n");
+
+    FluidSynthDevice device(offline());
+    Listener listener(device);
+    ASSERT_NO_FATAL_FAILURE(openAndSettle(device, "jasmine"));
+    device.playFromStart();
+    EXPECT_GT(listener.level(frames(0.4)), 0.005) << "JASMINE.MID sounds for \"jasmine\"";
+    device.close();
+
+    device.open(folder_.path(), "ode");
+    EXPECT_EQ(testing::settledMode(device), notOpenMode()) << "ode.mid, not ODE.MID, was opened";
+    ASSERT_NO_FATAL_FAILURE(openAndSettle(device, "ODE"));
 }
 
 int threadsOfThisProcess() {
