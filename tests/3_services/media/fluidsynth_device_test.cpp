@@ -112,6 +112,29 @@ private:
     long long rendered_ = 0;
 };
 
+// An environment variable set for as long as the object lives, then as it was.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
 class FluidSynthDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -322,6 +345,40 @@ TEST_F(FluidSynthDeviceTest, PlaysATuneSavedInAnotherLetterCaseUnlessTheExactNam
     device.open(folder_.path(), "ode");
     EXPECT_EQ(testing::settledMode(device), notOpenMode()) << "ode.mid, not ODE.MID, was opened";
     ASSERT_NO_FATAL_FAILURE(openAndSettle(device, "ODE"));
+}
+
+// With no sound server to play to, the piece still keeps its time, as it would be heard: the mode
+// the game reads goes from "stopped" to "playing" and back at the piece's end, so the game's loop
+// goes on until a server answers. The server asked for is a socket of the test's own that nothing
+// serves, and the client may start no server of its own.
+TEST_F(FluidSynthDeviceTest, WithoutASoundServerThePieceKeepsItsTimeAsIfHeard) {
+    QTemporaryDir nowhere;
+    ASSERT_TRUE(nowhere.isValid());
+    QFile clientConfig(nowhere.filePath("client.conf"));
+    ASSERT_TRUE(clientConfig.open(QIODevice::WriteOnly));
+    clientConfig.write("autospawn = no\n");
+    clientConfig.close();
+    const ScopedEnvironment server("PULSE_SERVER",
+                                   QFile::encodeName("unix:" + nowhere.filePath("native")));
+    const ScopedEnvironment config("PULSE_CLIENTCONFIG",
+                                   QFile::encodeName(clientConfig.fileName()));
+    FluidSynthOptions serverOnly;
+    serverOnly.audioDrivers = {"pulseaudio"};
+
+    FluidSynthDevice device(serverOnly);
+    ASSERT_NO_FATAL_FAILURE(openAndSettle(device, kTune));
+    device.playFromStart();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    QStringList seen{device.status()};
+    while (seen.last() != stoppedMode() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (device.status() != seen.last()) {
+            seen.append(device.status());
+        }
+    }
+    EXPECT_EQ(seen, QStringList({playingMode(), stoppedMode()})) << "the piece ended in time";
+    device.playFromStart();
+    EXPECT_EQ(device.status(), playingMode()) << "and the loop plays it again";
 }
 
 int threadsOfThisProcess() {
