@@ -19,6 +19,7 @@ TEST_PACKAGES=(
   python3-gi gir1.2-atspi-2.0 at-spi2-core dbus xdotool
   clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils sox
+  pipewire pipewire-pulse wireplumber
   desktop-file-utils appstream
   libxcb1-dev
   mutter weston xwayland qt6-wayland

@@ -1,5 +1,6 @@
 #include "program_folder_choice.h"
 
+#include "entry_lookup.h"
 #include "program_folder.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,12 @@ bool keepsSettingsIn(const QFileInfo& storeFolder) {
 QString chooseProgramFolder(const QString& programDir, const QString& sharedDataDir,
                             const QString& dataHome) {
     const store::ProgramFolder beside(programDir);
-    const QFileInfo besideStore(beside.storeFolder());
+    const store::ProgramFolder shared(sharedDataDir);
+    // An installed game's program lies among the system's programs (/usr/games), a folder that
+    // holds no Store of the game's in another letter case and is not listed to look for one.
+    const bool installed = QFileInfo(shared.storeFolder()).isDir();
+    const QFileInfo besideStore(installed ? store::childPath(programDir, QStringLiteral("Store"))
+                                          : beside.storeFolder());
     const bool storeBeside = besideStore.isDir();
     if (storeBeside && keepsSettingsIn(besideStore)) {
         return programDir;
@@ -67,7 +73,7 @@ QString chooseProgramFolder(const QString& programDir, const QString& sharedData
     // A Store that can be read but not written (a game on read-only media or a read-only mount)
     // fills the player's folder the first time, in place of the installation's data, so the
     // player keeps its list and its chosen tune; it is never written itself.
-    const store::ProgramFolder shipped(storeBeside ? programDir : sharedDataDir);
+    const store::ProgramFolder& shipped = storeBeside ? beside : shared;
     const store::ProgramFolder own(folder);
     seedFolder(shipped.storeFolder(), own.storeFolder());
     seedFolder(shipped.musicFolder(), own.musicFolder());

@@ -136,6 +136,29 @@ private slots:
         QCOMPARE(bytesOf(programDir_ + u"/Store/Boom.ini"_qs), QByteArray("\"1\"\r\n"));
     }
 
+    // A game folder brought over from the classic platform, its folders spelt as a CD or a FAT
+    // disk left them: a STORE beside the program is the game's Store. Played from the CD itself,
+    // read-only, it fills the player's folder, whose STORE and MUSIC then stay the game's.
+    void aStoreSpeltInAnotherCaseIsTheGamesStore() {
+        QVERIFY(QDir(shared_).removeRecursively()); // no installation: a folder of its own
+        write(programDir_ + u"/STORE/DATA1.INI"_qs, "\"jasmine\"\r\n");
+        write(programDir_ + u"/MUSIC/JASMINE.MID"_qs, "MThd tune of the player's");
+        QCOMPARE(app::chooseProgramFolder(programDir_, shared_, dataHome_), programDir_);
+        QCOMPARE(filesIn(dataHome_), QStringList());
+
+        const testing::ReadOnlyView readOnly(programDir_);
+        QVERIFY2(readOnly.readOnly(), readOnly.why().c_str());
+        const QString chosen = app::chooseProgramFolder(programDir_, shared_, dataHome_);
+        QCOMPARE(chosen, dataHome_ + u"/org.quorndel.Quorndel"_qs);
+        QCOMPARE(filesIn(chosen + u"/Store"_qs), QStringList{u"DATA1.INI"_qs});
+        QCOMPARE(filesIn(chosen + u"/Music"_qs), QStringList{u"JASMINE.MID"_qs});
+
+        QVERIFY(QDir(chosen).rename(u"Store"_qs, u"STORE"_qs));
+        QVERIFY(QDir(chosen).rename(u"Music"_qs, u"music"_qs));
+        QCOMPARE(app::chooseProgramFolder(programDir_, shared_, dataHome_), chosen);
+        QCOMPARE(filesIn(chosen), (QStringList{u"STORE"_qs, u"music"_qs})); // none filled again
+    }
+
     void aPlayersFolderThatCannotBeMadeIsStillNamed() {
         const QString blocked = root_->filePath(u"file"_qs);
         write(blocked, "not a folder");

@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """Hears the game's background music through a real sound server.
 
-    /usr/bin/python3 music_through_pulseaudio.py PATH/TO/quorndel
+    /usr/bin/python3 music_through_pulseaudio.py [pulseaudio|pipewire] PATH/TO/quorndel
 
 The game runs as in the accessibility play-through: on an X server and a session bus of the
-test's own, driven with real key presses and read over AT-SPI. It plays into a PulseAudio server
-of the test's own whose only sink is a null sink; the sink's monitor is recorded, and what the
-test hears is the RMS level of every 20 ms of that recording.
+test's own, driven with real key presses and read over AT-SPI. It plays into a sound server of the
+test's own whose only sink is a null sink, PulseAudio (the default) or PipeWire with its PulseAudio
+service; the sink's monitor is recorded, and what the test hears is the RMS level of every 20 ms
+of that recording.
 
 The game runs from a program folder of the test's own: a copy of the program with copies of the
 Store and Music folders beside it, so the settings of the built program are never touched. No tune
@@ -32,7 +33,7 @@ from game_session import (  # noqa: E402 - after the line above
     STEP_TIMEOUT, Desktop, Failure, NotYet, lay_out_program, missing_tools, not_yet,
     press_button, run_test, say, start_game, wait_until, write_setting)
 from null_sink_audio import (  # noqa: E402
-    SILENCE, AudioFailure, Recording, SoundServer, arpeggio)
+    SILENCE, SOUND_SERVERS, AudioFailure, Recording, arpeggio)
 
 TUNE_NAME = "短曲"
 TUNE_SLOT = 4
@@ -135,16 +136,25 @@ def choose_tune(game):
     say(f"chose {TUNE_NAME!r} with Alt+T, M, Down and Return; its item reads checked")
 
 
-def run(binary, desktop):
+SERVER_TOOLS = {"pulseaudio": ["pulseaudio"],
+                "pipewire": ["pipewire", "wireplumber", "pipewire-pulse"]}
+
+
+def game_audio_env(server):
+    """What the game needs to play to `server`, and no other."""
+    return {name: server.client_env[name]
+            for name in ("PULSE_SERVER", "PULSE_CLIENTCONFIG", "PULSE_COOKIE")}
+
+
+def run(binary, desktop, kind):
     desktop.start()
     launch = desktop.launch
-    server = SoundServer(desktop.folder, desktop.env, launch).start()
-    say(f"PulseAudio server (process {server.process.pid}) with the null sink {server.sink}")
+    server = SOUND_SERVERS[kind](desktop.folder, desktop.env, launch).start()
+    say(f"{server.name} server (process {server.process.pid}) with the null sink {server.sink}")
     recording = Recording(server, launch).start()
     wait_until("the recording of the sink's monitor to run", lambda: recording.now() > 0.1)
     program = lay_out_tune_folder(binary, desktop.folder)
-    game = start_game(desktop, [program], {name: server.client_env[name] for name in (
-        "PULSE_SERVER", "PULSE_CLIENTCONFIG", "PULSE_COOKIE")})
+    game = start_game(desktop, [program], game_audio_env(server))
     try:
         # A game that played with no tune chosen would be heard within a few seconds of its
         # start, as the chosen tune is.
@@ -182,14 +192,16 @@ def run(binary, desktop):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: music_through_pulseaudio.py PATH/TO/quorndel", file=sys.stderr)
+    kind = sys.argv[1] if len(sys.argv) == 3 else "pulseaudio"
+    if len(sys.argv) not in (2, 3) or kind not in SERVER_TOOLS:
+        print("usage: music_through_pulseaudio.py [pulseaudio|pipewire] PATH/TO/quorndel",
+              file=sys.stderr)
         return 2
-    binary = os.path.abspath(sys.argv[1])
-    if missing_tools(["Xvfb", "dbus-daemon", "xdotool", "pulseaudio", "pactl", "parec"]):
+    binary = os.path.abspath(sys.argv[-1])
+    if missing_tools(["Xvfb", "dbus-daemon", "xdotool", "pactl", "parec"] + SERVER_TOOLS[kind]):
         return 1
     desktop = Desktop()
-    return run_test(lambda: run(binary, desktop), desktop, WHOLE_RUN_TIMEOUT)
+    return run_test(lambda: run(binary, desktop, kind), desktop, WHOLE_RUN_TIMEOUT)
 
 
 if __name__ == "__main__":

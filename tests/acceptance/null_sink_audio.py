@@ -1,11 +1,13 @@
 """A sound server of the test's own, what it plays recorded, and short MIDI tunes to play.
 
-The server is a PulseAudio daemon with one null sink and nothing else: whatever a client plays
-into it comes out of the sink's monitor, which parec records in real time. The daemon, its socket
+The server is a PulseAudio daemon, or PipeWire with its PulseAudio service, with one null sink and
+nothing else: whatever a client plays into it comes out of the sink's monitor, which parec records
+in real time. The daemon, its socket
 and every file it or its clients write stay in a folder of the test's own; nothing falls back to a
 sound server of the machine, and nothing is spawned behind the test's back.
 
-Python 3 standard library; the tools come from Debian's pulseaudio and pulseaudio-utils.
+Python 3 standard library; the tools come from Debian's pulseaudio and pulseaudio-utils, and
+pipewire, pipewire-pulse and wireplumber.
 """
 
 import array
@@ -33,26 +35,34 @@ class AudioFailure(Exception):
     """The sound server or the recording did not work."""
 
 
+def client_environment(folder, env, socket):
+    """The environment of the clients of a sound server with its socket at `socket`: that server
+    only, without autospawn, and the cookie they insist on writing kept in `folder` too."""
+    client_config = os.path.join(folder, "pulse-client.conf")
+    with open(client_config, "w") as file:
+        file.write("autospawn = no\n")
+    client_env = dict(env)
+    client_env.update({"PULSE_SERVER": "unix:" + socket, "PULSE_CLIENTCONFIG": client_config,
+                       "PULSE_COOKIE": os.path.join(folder, "pulse-cookie")})
+    for inherited in ("PULSE_SINK", "PULSE_SOURCE", "PULSE_PROP", "PIPEWIRE_REMOTE"):
+        client_env.pop(inherited, None)
+    return client_env
+
+
 class SoundServer:
     """A PulseAudio daemon with the null sink `sink` as its default sink, its socket in the
     runtime folder of `env` (XDG_RUNTIME_DIR), which must be a fresh folder of the caller's own.
-    `launch(name, argv, env, stdout)` starts a process that the caller ends (by its process id)."""
+    `launch(name, argv, env, stdout)` starts a process that the caller ends (by its process id).
+    Started again after stop(), it is the same server come back, as a desktop restarts it."""
+
+    name = "PulseAudio"
 
     def __init__(self, folder, env, launch, sink="quorndel_test"):
         self.sink = sink
         self.launch = launch
         runtime = env["XDG_RUNTIME_DIR"]
         self.socket = os.path.join(runtime, "pulse", "native")
-        client_config = os.path.join(folder, "pulse-client.conf")
-        with open(client_config, "w") as file:
-            file.write("autospawn = no\n")
-        # The clients: this server only, and the cookie they insist on writing kept here too.
-        self.client_env = dict(env)
-        self.client_env.update({"PULSE_SERVER": "unix:" + self.socket,
-                                "PULSE_CLIENTCONFIG": client_config,
-                                "PULSE_COOKIE": os.path.join(folder, "pulse-cookie")})
-        for inherited in ("PULSE_SINK", "PULSE_SOURCE", "PULSE_PROP", "PIPEWIRE_REMOTE"):
-            self.client_env.pop(inherited, None)
+        self.client_env = client_environment(folder, env, self.socket)
         # The server: its settings and state in a home of its own.
         home = os.path.join(folder, "pulse-home")
         os.mkdir(home, 0o700)
@@ -68,29 +78,115 @@ class SoundServer:
              "--log-target=stderr", "-L", f"module-null-sink sink_name={self.sink}",
              "-L", "module-native-protocol-unix auth-anonymous=1"],
             self.server_env, None)
-        deadline = time.monotonic() + timeout
-        while self.pactl("info").returncode != 0:
-            if self.process.poll() is not None:
-                raise AudioFailure(f"pulseaudio ended with status {self.process.returncode}")
-            if time.monotonic() > deadline:
-                raise AudioFailure(f"pulseaudio did not answer within {timeout:.0f} s")
-            time.sleep(0.1)
-        if self.pactl("set-default-sink", self.sink).returncode != 0:
-            raise AudioFailure(f"pulseaudio has no sink {self.sink}")
+        wait_for_sink(self, [self.process], timeout)
         return self
 
     def pactl(self, *arguments):
-        return subprocess.run(["pactl", *arguments], env=self.client_env, stdin=subprocess.DEVNULL,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20)
+        return run_pactl(self.client_env, *arguments)
 
     def stop(self):
-        if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process)
+
+
+class PipeWireServer:
+    """PipeWire with its session manager WirePlumber and its PulseAudio service pipewire-pulse,
+    as most desktops now run them: the null sink `sink`, made by PipeWire itself as it starts, is
+    the default sink, and the PulseAudio socket lies where SoundServer's does, in the runtime
+    folder of `env`, which must be a fresh folder of the caller's own. WirePlumber needs the
+    session bus of `env`. Every file the three write stays in `folder`; started again after
+    stop(), it is the same server come back."""
+
+    name = "PipeWire"
+
+    def __init__(self, folder, env, launch, sink="quorndel_test"):
+        self.sink = sink
+        self.launch = launch
+        runtime = env["XDG_RUNTIME_DIR"]
+        self.socket = os.path.join(runtime, "pulse", "native")
+        self.client_env = client_environment(folder, env, self.socket)
+        home = os.path.join(folder, "pipewire-home")
+        config = os.path.join(home, "config")
+        drop_ins = os.path.join(config, "pipewire", "pipewire.conf.d")
+        os.makedirs(drop_ins, 0o700)
+        with open(os.path.join(drop_ins, "null-sink.conf"), "w") as file:
+            file.write("context.objects = [\n"
+                       "  { factory = adapter\n"
+                       "    args = { factory.name = support.null-audio-sink\n"
+                       f"             node.name = \"{sink}\"\n"
+                       "             media.class = Audio/Sink\n"
+                       "             audio.position = [ FL FR ]\n"
+                       "             monitor.channel-volumes = true\n"
+                       "             object.linger = true } }\n"
+                       "]\n")
+        self.server_env = dict(self.client_env)
+        self.server_env.update({
+            "HOME": home, "XDG_CONFIG_HOME": config,
+            "XDG_STATE_HOME": os.path.join(home, "state"),
+            "XDG_DATA_HOME": os.path.join(home, "data"),
+            "PIPEWIRE_RUNTIME_DIR": runtime, "PULSE_RUNTIME_PATH": os.path.dirname(self.socket)})
+        self.pipewire_socket = os.path.join(runtime, "pipewire-0")
+        self.processes = []
+        self.process = None  # pipewire-pulse, the server the game talks to
+
+    def start(self, timeout=30.0):
+        self.processes = [self.launch("pipewire", ["pipewire"], self.server_env, None)]
+        deadline = time.monotonic() + timeout
+        while not os.path.exists(self.pipewire_socket):
+            if self.processes[0].poll() is not None:
+                raise AudioFailure(f"pipewire ended with status {self.processes[0].returncode}")
+            if time.monotonic() > deadline:
+                raise AudioFailure(f"pipewire made no socket within {timeout:.0f} s")
+            time.sleep(0.05)
+        for name in ("wireplumber", "pipewire-pulse"):
+            self.processes.append(self.launch(name, [name], self.server_env, None))
+        self.process = self.processes[-1]
+        wait_for_sink(self, self.processes, timeout)
+        return self
+
+    def pactl(self, *arguments):
+        return run_pactl(self.client_env, *arguments)
+
+    def stop(self):
+        for process in reversed(self.processes):
+            end(process)
+
+
+SOUND_SERVERS = {"pulseaudio": SoundServer, "pipewire": PipeWireServer}
+
+
+def run_pactl(env, *arguments):
+    return subprocess.run(["pactl", *arguments], env=env, stdin=subprocess.DEVNULL,
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=20,
+                          text=True)
+
+
+def wait_for_sink(server, processes, timeout):
+    """Waits until `server` answers with its sink among its sinks, and makes that sink the
+    default."""
+    deadline = time.monotonic() + timeout
+    while True:
+        for process in processes:
+            if process.poll() is not None:
+                raise AudioFailure(f"{process.args[0]} ended with status {process.returncode}")
+        sinks = server.pactl("list", "short", "sinks")
+        if sinks.returncode == 0 and server.sink in sinks.stdout.split():
+            break
+        if time.monotonic() > deadline:
+            raise AudioFailure(f"{server.name} did not answer with the sink {server.sink} within "
+                               f"{timeout:.0f} s")
+        time.sleep(0.05)
+    if server.pactl("set-default-sink", server.sink).returncode != 0:
+        raise AudioFailure(f"{server.name} has no sink {server.sink}")
+
+
+def end(process):
+    if process is not None and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 class Recording:

@@ -19,7 +19,8 @@ build's own Store is never touched.
   memory     peak resident memory (GNU time -v) of both floors, of the game with no tune, and
              with one playing
   cpu        processor time over 30 s with the music off, with it on, and the fluidsynth player
-             playing the same file with the same soundfont
+             playing the same file with the same soundfont; and with the music on while no sound
+             server answers, when the game keeps the tune's time and asks for a server again
   loop gap   the silence the loop adds at the end of a short tune: from the recording of the
              null sink, the time from one pass's start to the next, less the piece's length
 
@@ -488,13 +489,19 @@ def main():
             "music on": measure_cpu(session, env, "cpu-on", [tune], recording),
             "fluidsynth": measure_cpu(session, env, "cpu-fluidsynth",
                                       ["fluidsynth", "-a", "pulseaudio", "-ni", SOUNDFONT,
-                                       tune_file, tune_file, tune_file], recording)}
+                                       tune_file, tune_file, tune_file], recording),
+            # A socket nothing serves: the game waits for a server (this machine has no sound
+            # card for it to fall back to).
+            "no server": measure_cpu(
+                session, dict(env, PULSE_SERVER="unix:" + os.path.join(session.folder, "none")),
+                "cpu-no-server", [tune], recording, TITLE)}
         say("loop gap ...")
         gaps = measure_loop_gap(session, env, [loop], recording)
     except (RuntimeError, Failure) as failure:
         logs = "\n".join(f"--- {name}.log ---\n{session.log(name)[-3000:]}"
-                         for name in ("cpu-off", "cpu-on", "cpu-fluidsynth", "loop", "no-tune",
-                                      "tune", "label-floor", "background-floor")
+                         for name in ("cpu-off", "cpu-on", "cpu-fluidsynth", "cpu-no-server",
+                                      "loop", "no-tune", "tune", "label-floor",
+                                      "background-floor")
                          if session.log(name))
         sys.exit(f"{failure}\n{logs}")
     finally:
@@ -514,6 +521,8 @@ def main():
     say(f"{'cpu, music on':44} {cpu['music on']:12.3f} % "
         f"{cpu['music on'] / cpu['fluidsynth']:6.2f}x  <= 1.10x")
     say(f"{'cpu, fluidsynth player, same file':44} {cpu['fluidsynth']:12.3f} %")
+    say(f"{'cpu, music on, no sound server answers':44} {cpu['no server']:12.3f} % "
+        f"{cpu['no server'] / cpu['music on']:6.2f}x of music on")
     if gaps:
         median = statistics.median(gaps)
         say(f"{f'loop gap, {len(gaps)} loops: median':44} {median * 1000:11.1f} ms")

@@ -23,7 +23,9 @@ struct FluidSynthOptions {
     // soundfont (the best one installed, by its ranking), else the two it usually chooses from.
     QStringList soundfonts = defaultSoundfonts();
     // Tried in order until one starts: the sound servers a desktop offers (PipeWire desktops
-    // also serve PulseAudio clients), then the sound card itself.
+    // also serve PulseAudio clients), then the sound card itself. When none starts, the open
+    // still succeeds with "pulseaudio" in the list: the piece plays, silently, until a server
+    // answers (pulse_output.h); a server that goes away while it plays is waited for too.
     QStringList audioDrivers = defaultAudioDrivers();
     // No audio output at all: the owner pulls the samples with render(), and the piece's time
     // advances with the samples pulled. For tests, which need neither a sound card nor a clock.

@@ -1,5 +1,6 @@
 #include "music_file.h"
 
+#include "entry_lookup.h"
 #include "gbk_text.h"
 
 #include <QChar>
@@ -32,7 +33,7 @@ std::optional<QString> musicFilePath(const QString& musicFolder, const QString& 
         return std::nullopt;
     }
     // QDir keeps an empty folder relative ("./<name>.mid"), never the root folder.
-    return QDir(musicFolder).filePath(name + QStringLiteral(".mid"));
+    return store::entryPath(QDir(musicFolder).path(), name + QStringLiteral(".mid"));
 }
 
 bool canStandInTuneName(char32_t c) {

@@ -8,9 +8,11 @@
 namespace quorndel::media {
 
 // The path of the tune `name` in the game's Music folder, `musicFolder`:
-// musicFolder + "/" + name + ".mid". Nothing when the name could reach outside the
-// Music folder or change what the open command says: an empty name, a '/' or '\', the names
-// "." and "..", any "..", an absolute path, a NUL or any other control character.
+// musicFolder + "/" + name + ".mid", or where that file is missing, the one whose name matches it
+// when letter case is ignored, as store::entryPath() finds it (JASMINE.MID for "jasmine"). Nothing
+// when the name could reach outside the Music folder or change what the open command says: an
+// empty name, a '/' or '\', the names "." and "..", any "..", an absolute path, a NUL or any
+// other control character.
 std::optional<QString> musicFilePath(const QString& musicFolder, const QString& name);
 
 // Whether the character `c` (a code point) can stand in a tune's name: the music list keeps it as

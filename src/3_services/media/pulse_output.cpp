@@ -3,6 +3,7 @@
 #include "library_loading.h"
 
 #include <QLibrary>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <pulse/simple.h>
@@ -51,60 +52,120 @@ const PulseSimpleLibrary* pulseSimpleLibrary() {
     return library ? &*library : nullptr;
 }
 
-} // namespace
-
-std::unique_ptr<PulseOutput> PulseOutput::start(int sampleRate, Render render) {
-    const PulseSimpleLibrary* pulse = pulseSimpleLibrary();
-    if (pulse == nullptr) {
-        return nullptr;
-    }
+// A playback stream to the desktop's sound server; null when no server answers.
+pa_simple* connectTo(const PulseSimpleLibrary& pulse, int sampleRate) {
     const pa_sample_spec format{.format = PA_SAMPLE_FLOAT32NE,
                                 .rate = static_cast<std::uint32_t>(sampleRate),
                                 .channels = 2};
     // The server asks for more as soon as a block's room is free, and starts playing once the
     // queue is full.
     const pa_buffer_attr buffer{.maxlength = kServerChooses,
-                                .tlength = kQueueFrames * kFrameBytes,
+                                .tlength = PulseOutput::kQueueFrames * kFrameBytes,
                                 .prebuf = kServerChooses,
-                                .minreq = kBlockFrames * kFrameBytes,
+                                .minreq = PulseOutput::kBlockFrames * kFrameBytes,
                                 .fragsize = kServerChooses};
     int error = 0;
-    pa_simple* stream = pulse->pa_simple_new(nullptr, "quorndel", PA_STREAM_PLAYBACK, nullptr,
-                                             "Background music", &format, nullptr, &buffer, &error);
-    if (stream == nullptr) {
-        return nullptr;
-    }
-    return std::unique_ptr<PulseOutput>(new PulseOutput(*pulse, stream, std::move(render)));
+    return pulse.pa_simple_new(nullptr, "quorndel", PA_STREAM_PLAYBACK, nullptr, "Background music",
+                               &format, nullptr, &buffer, &error);
 }
 
-PulseOutput::PulseOutput(const PulseSimpleLibrary& pulse, pa_simple* stream, Render render)
-    : pulse_(pulse), stream_(stream), render_(std::move(render)) {
+} // namespace
+
+std::unique_ptr<PulseOutput> PulseOutput::start(int sampleRate, Render render,
+                                                WithoutServer withoutServer) {
+    const PulseSimpleLibrary* pulse = pulseSimpleLibrary();
+    if (pulse == nullptr) {
+        return nullptr;
+    }
+    pa_simple* stream = connectTo(*pulse, sampleRate);
+    if (stream == nullptr && withoutServer == WithoutServer::Fail) {
+        return nullptr;
+    }
+    return std::unique_ptr<PulseOutput>(
+        new PulseOutput(*pulse, sampleRate, stream, std::move(render)));
+}
+
+PulseOutput::PulseOutput(const PulseSimpleLibrary& pulse, int sampleRate, pa_simple* stream,
+                         Render render)
+    : pulse_(pulse), sampleRate_(sampleRate), stream_(stream), render_(std::move(render)) {
     thread_ = std::thread([this] { run(); });
 }
 
 PulseOutput::~PulseOutput() {
-    running_ = false;
-    // The thread waits at most for one block's room in the queue, which the server keeps freeing.
+    {
+        std::lock_guard lock(mutex_);
+        running_ = false;
+    }
+    stop_.notify_all();
+    // The thread waits at most for one block's room in the queue, which the server keeps freeing,
+    // or for one attempt to connect.
     thread_.join();
-    pulse_.pa_simple_free(stream_);
+    if (stream_ != nullptr) {
+        pulse_.pa_simple_free(stream_);
+    }
+}
+
+bool PulseOutput::running() {
+    std::lock_guard lock(mutex_);
+    return running_;
 }
 
 void PulseOutput::run() {
     std::vector<float> left(kBlockFrames);
     std::vector<float> right(kBlockFrames);
     std::vector<float> interleaved(2 * kBlockFrames);
-    while (running_) {
-        render_(kBlockFrames, left.data(), right.data());
+    while (running()) {
+        if (stream_ == nullptr) {
+            stream_ = keepTimeUntilAServerAnswers(left.data(), right.data());
+        } else {
+            playToServer(left.data(), right.data(), interleaved.data());
+        }
+    }
+}
+
+void PulseOutput::playToServer(float* left, float* right, float* interleaved) {
+    while (running()) {
+        render_(kBlockFrames, left, right);
         for (int frame = 0; frame < kBlockFrames; ++frame) {
             interleaved[2 * frame] = left[frame];
             interleaved[2 * frame + 1] = right[frame];
         }
         int error = 0;
-        if (pulse_.pa_simple_write(stream_, interleaved.data(), kBlockFrames * kFrameBytes,
-                                   &error) < 0) {
-            return; // the server went away: the music stays silent from here on
+        if (pulse_.pa_simple_write(stream_, interleaved, kBlockFrames * kFrameBytes, &error) < 0) {
+            // The server went away (a write also fails at once on a connection already lost).
+            pulse_.pa_simple_free(stream_);
+            stream_ = nullptr;
+            return;
         }
     }
+}
+
+pa_simple* PulseOutput::keepTimeUntilAServerAnswers(float* left, float* right) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point since = Clock::now();
+    Clock::time_point nextAttempt = since + kRetryInterval;
+    long long kept = 0; // frames rendered since `since`
+    std::unique_lock lock(mutex_);
+    while (running_) {
+        lock.unlock();
+        const Clock::time_point now = Clock::now();
+        const long long due =
+            std::chrono::duration_cast<std::chrono::microseconds>(now - since).count() *
+            sampleRate_ / 1'000'000;
+        for (; kept + kBlockFrames <= due; kept += kBlockFrames) {
+            render_(kBlockFrames, left, right);
+        }
+        if (now >= nextAttempt) {
+            if (pa_simple* stream = connectTo(pulse_, sampleRate_)) {
+                return stream;
+            }
+            nextAttempt = Clock::now() + kRetryInterval;
+        }
+        lock.lock();
+        stop_.wait_until(lock, std::min(nextAttempt, now + kTimeKeepingStep),
+                         [this] { return !running_; });
+    }
+    return nullptr;
 }
 
 } // namespace quorndel::media

@@ -110,11 +110,14 @@ bool SynthRenderer::startAudio(const QStringList& drivers) {
     if (settings_ == nullptr) {
         return false;
     }
+    const auto renderForPulse = [this](int frames, float* left, float* right) {
+        render(frames, left, right);
+    };
+    const QLatin1String pulse("pulseaudio");
     for (const QString& name : drivers) {
-        if (name == QLatin1String("pulseaudio")) {
-            pulse_ = PulseOutput::start(kSampleRate, [this](int frames, float* left, float* right) {
-                render(frames, left, right);
-            });
+        if (name == pulse) {
+            pulse_ =
+                PulseOutput::start(kSampleRate, renderForPulse, PulseOutput::WithoutServer::Fail);
             if (pulse_ != nullptr) {
                 return true;
             }
@@ -126,7 +129,12 @@ bool SynthRenderer::startAudio(const QStringList& drivers) {
             return true;
         }
     }
-    return false;
+    // No output opens now, yet the desktop's sound server may only be late: the game's own output
+    // then plays as soon as one answers, and keeps the piece's time until it does.
+    if (drivers.contains(pulse)) {
+        pulse_ = PulseOutput::start(kSampleRate, renderForPulse, PulseOutput::WithoutServer::Wait);
+    }
+    return pulse_ != nullptr;
 }
 
 void SynthRenderer::stopAudio() {

@@ -42,6 +42,8 @@ public:
     bool loadSynth(const QStringList& soundfonts);
     // Starts the first audio output of the list that opens; true when one is running. The
     // output "pulseaudio" is the game's own (pulse_output.h), the others are libfluidsynth's.
+    // When none opens and "pulseaudio" is in the list, the game's own output starts all the same
+    // and waits for a sound server to answer.
     bool startAudio(const QStringList& drivers);
     // Stops the audio output, if any; returns when its thread has ended.
     void stopAudio();

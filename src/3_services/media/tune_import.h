@@ -27,7 +27,9 @@ enum class TuneImport {
 
 // Copies `source` into the game's Music folder, `musicFolder`, as <name>.mid, staged and then put
 // in place by a rename that never replaces a file, when it is a plain, playable MIDI file, `name`
-// is a tune name, and nothing of that name is there.
+// is a tune name, and nothing of that name is there. The name is looked for as the device opens
+// tunes (musicFilePath): a JASMINE.MID there is the tune "jasmine" already, the very same one or
+// another file of that name.
 TuneImport importTune(const QString& musicFolder, const QString& source, const QString& name);
 
 // Puts the finished file `staged` in place as `target` in the same folder, unless something

@@ -1,17 +1,11 @@
 #include "program_folder.h"
 
+#include "entry_lookup.h"
+
 #include <QDir>
 #include <utility>
 
 namespace quorndel::store {
-namespace {
-
-// A folder inside the given one; the root folder "/" (or "C:/") already ends in a separator.
-QString childOf(const QString& folder, const QString& name) {
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}
-
-} // namespace
 
 ProgramFolder::ProgramFolder(QString path) : path_(QDir::cleanPath(std::move(path))) {
     if (path_.isEmpty()) {
@@ -20,11 +14,11 @@ ProgramFolder::ProgramFolder(QString path) : path_(QDir::cleanPath(std::move(pat
 }
 
 QString ProgramFolder::storeFolder() const {
-    return childOf(path_, QStringLiteral("Store"));
+    return entryPath(path_, QStringLiteral("Store"));
 }
 
 QString ProgramFolder::musicFolder() const {
-    return childOf(path_, QStringLiteral("Music"));
+    return entryPath(path_, QStringLiteral("Music"));
 }
 
 } // namespace quorndel::store

@@ -14,8 +14,10 @@ public:
     explicit ProgramFolder(QString path);
 
     const QString& path() const { return path_; }
-    QString storeFolder() const; // path + "/Store"
-    QString musicFolder() const; // path + "/Music"
+    // path + "/Store" and path + "/Music", each found as entryPath() finds it: a folder copied
+    // from the classic platform may read STORE or music.
+    QString storeFolder() const;
+    QString musicFolder() const;
 
 private:
     QString path_;

@@ -1,5 +1,6 @@
 #include "settings_store.h"
 
+#include "entry_lookup.h"
 #include "settings_record.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ QString StoreWriteError::folder() const {
 SettingsStore::SettingsStore(ProgramFolder folder) : folder_(std::move(folder)) {}
 
 QString SettingsStore::storeFile(const QString& name) const {
-    return folder_.storeFolder() + u'/' + name;
+    return entryPath(folder_.storeFolder(), name);
 }
 
 QString SettingsStore::slotPath(int n) const {
@@ -159,7 +160,8 @@ bool SettingsStore::storeFolderUsable() const {
     if (!QFileInfo(folder_.storeFolder()).isDir()) {
         return false;
     }
-    const QString probe = storeFile(kProbeName.toString());
+    // Spelt exactly: a search for it in another case would list the folder at every start.
+    const QString probe = childPath(folder_.storeFolder(), kProbeName.toString());
     QFile::remove(probe); // left by a check that was broken off
     // A temporary file made in the folder and put in place, as every settings write does. It is
     // not flushed to the disk as a settings file is, since it goes again at once: the game's start

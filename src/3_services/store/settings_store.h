@@ -49,7 +49,9 @@ public:
     const ProgramFolder& folder() const { return folder_; }
 
     // Store/Data<n>.ini for n = 0..10 (slot 0 holds the header of the music list); any other n
-    // is a programming error and throws std::out_of_range.
+    // is a programming error and throws std::out_of_range. Each file, and the Store folder, is
+    // found as entryPath() finds it: DATA1.INI is Data1.ini when no Data1.ini is there, and is
+    // read and written under its own name.
     QString slotPath(int n) const;
     QString boomPath() const; // Store/Boom.ini, the chosen music slot
     QString toodPath() const; // Store/Tood.ini, the music settings window's front flag

@@ -51,8 +51,9 @@ class MusicFolder {
 public:
     MusicFolder() { QDir(dir_.path()).mkdir("Music"); }
     QString path() const { return dir_.filePath("Music"); }
-    void add(const QString& name, const QByteArray& bytes) {
-        QFile file(dir_.filePath("Music/" + name + ".mid"));
+    void add(const QString& name, const QByteArray& bytes) { addFile(name + ".mid", bytes); }
+    void addFile(const QString& fileName, const QByteArray& bytes) {
+        QFile file(dir_.filePath("Music/" + fileName));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
@@ -109,6 +110,29 @@ private:
     std::vector<float> left_;
     std::vector<float> right_;
     long long rendered_ = 0;
+};
+
+// An environment variable set for as long as the object lives, then as it was.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
 };
 
 class FluidSynthDeviceTest : public ::testing::Test {
@@ -302,6 +326,59 @@ TEST_F(FluidSynthDeviceTest, ASecondOpenFailsAndTheFirstPiecePlaysOn) {
     ASSERT_NO_FATAL_FAILURE(openAndSettle(device, "Long"));
     device.playFromStart();
     EXPECT_GT(listener.untilModeLeaves(playingMode(), frames(5)), frames(3) - kBlock);
+}
+
+// A Music folder brought over from the classic platform: "jasmine" plays its JASMINE.MID. A file of
+// the exact name is the one opened, even when it is no tune and another spelling is one.
+TEST_F(FluidSynthDeviceTest, PlaysATuneSavedInAnotherLetterCaseUnlessTheExactNameIsThere) {
+    folder_.addFile("JASMINE.MID", midiFile(oneSecondPiece()));
+    folder_.addFile("ODE.MID", midiFile(oneSecondPiece()));
+    folder_.addFile("ode.mid", "the words of the ode, not its notes\n");
+
+    FluidSynthDevice device(offline());
+    Listener listener(device);
+    ASSERT_NO_FATAL_FAILURE(openAndSettle(device, "jasmine"));
+    device.playFromStart();
+    EXPECT_GT(listener.level(frames(0.4)), 0.005) << "JASMINE.MID sounds for \"jasmine\"";
+    device.close();
+
+    device.open(folder_.path(), "ode");
+    EXPECT_EQ(testing::settledMode(device), notOpenMode()) << "ode.mid, not ODE.MID, was opened";
+    ASSERT_NO_FATAL_FAILURE(openAndSettle(device, "ODE"));
+}
+
+// With no sound server to play to, the piece still keeps its time, as it would be heard: the mode
+// the game reads goes from "stopped" to "playing" and back at the piece's end, so the game's loop
+// goes on until a server answers. The server asked for is a socket of the test's own that nothing
+// serves, and the client may start no server of its own.
+TEST_F(FluidSynthDeviceTest, WithoutASoundServerThePieceKeepsItsTimeAsIfHeard) {
+    QTemporaryDir nowhere;
+    ASSERT_TRUE(nowhere.isValid());
+    QFile clientConfig(nowhere.filePath("client.conf"));
+    ASSERT_TRUE(clientConfig.open(QIODevice::WriteOnly));
+    clientConfig.write("autospawn = no\n");
+    clientConfig.close();
+    const ScopedEnvironment server("PULSE_SERVER",
+                                   QFile::encodeName("unix:" + nowhere.filePath("native")));
+    const ScopedEnvironment config("PULSE_CLIENTCONFIG",
+                                   QFile::encodeName(clientConfig.fileName()));
+    FluidSynthOptions serverOnly;
+    serverOnly.audioDrivers = {"pulseaudio"};
+
+    FluidSynthDevice device(serverOnly);
+    ASSERT_NO_FATAL_FAILURE(openAndSettle(device, kTune));
+    device.playFromStart();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    QStringList seen{device.status()};
+    while (seen.last() != stoppedMode() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (device.status() != seen.last()) {
+            seen.append(device.status());
+        }
+    }
+    EXPECT_EQ(seen, QStringList({playingMode(), stoppedMode()})) << "the piece ended in time";
+    device.playFromStart();
+    EXPECT_EQ(device.status(), playingMode()) << "and the loop plays it again";
 }
 
 int threadsOfThisProcess() {

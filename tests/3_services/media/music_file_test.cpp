@@ -93,5 +93,33 @@ TEST(MusicFilePath, FindsAChineseNameOnDisk) {
         QFile::exists(*musicFilePath(folder.filePath("Music"), QString::fromUtf8("欢乐颂"))));
 }
 
+// A Music folder brought over from the classic platform, where "jasmine" opened JASMINE.MID: the
+// tunes of the list are found whatever the case of their files, and a file of the exact name is
+// always the one taken.
+TEST(MusicFilePath, FindsATuneSavedInAnotherLetterCase) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Music"));
+    const QString music = folder.filePath("Music");
+    for (const QString& file :
+         {QString("JASMINE.MID"), QString("Ode.Mid"), QString::fromUtf8("茉莉.MID"),
+          QString("Spring.mid"), QString("SPRING.MID")}) {
+        QFile tune(music + '/' + file);
+        ASSERT_TRUE(tune.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* name;
+        const char* file;
+    } cases[] = {
+        {"jasmine", "JASMINE.MID"}, {"ode", "Ode.Mid"},       {"茉莉", "茉莉.MID"},
+        {"Spring", "Spring.mid"},   {"SPRING", "SPRING.MID"}, {"欢乐颂", "欢乐颂.mid"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(musicFilePath(music, QString::fromUtf8(c.name)),
+                  music + '/' + QString::fromUtf8(c.file))
+            << c.name;
+    }
+}
+
 } // namespace
 } // namespace quorndel::media

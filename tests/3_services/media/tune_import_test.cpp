@@ -144,5 +144,20 @@ TEST_F(TuneImportTest, AFullDiskLeavesNoPartOfTheCopy) {
     EXPECT_EQ(entriesOf(music_), before);
 }
 
+// A Music folder from the classic platform holds JASMINE.MID: a dropped jasmine.mid is that tune
+// already, or another file of its name, and never a second file beside it.
+TEST_F(TuneImportTest, AFileOfTheNameInAnotherLetterCaseIsThatName) {
+    ASSERT_TRUE(write(inMusic("JASMINE.MID"), tune_));
+    ASSERT_TRUE(write(dropped("jasmine.mid"), tune_));
+    EXPECT_EQ(importTune(music_, dropped("jasmine.mid"), "jasmine"), TuneImport::AlreadyThere);
+    ASSERT_TRUE(write(dropped("Jasmine.mid"),
+                      testing::midiFile(testing::TestPiece{
+                          0, {{64, 0, testing::kTicksPerSecond}}, testing::kTicksPerSecond})));
+    EXPECT_EQ(importTune(music_, dropped("Jasmine.mid"), "Jasmine"),
+              TuneImport::OtherFileOfThatName);
+    EXPECT_EQ(entriesOf(music_), QStringList{"JASMINE.MID"});
+    EXPECT_EQ(bytesOf(inMusic("JASMINE.MID")), tune_);
+}
+
 } // namespace
 } // namespace quorndel::media

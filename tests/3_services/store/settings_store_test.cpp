@@ -454,5 +454,47 @@ TEST_F(SettingsStoreTest, AFileLeftByABrokenOffCheckDoesNotMakeTheStoreUnusable)
     EXPECT_EQ(storeEntries(), QStringList{QStringLiteral("Boom.ini")});
 }
 
+// A Store copied from the classic platform, whose names a CD or a FAT disk turned upper case: its
+// folder and files are found whatever their case, read, and written back under their own names,
+// never as second files beside them; a file that is missing in every case is made as the game
+// names it.
+TEST(SettingsStoreInAnotherLetterCase, ReadsAndWritesTheFilesUnderTheNamesTheyHave) {
+    QTemporaryDir programDir;
+    ASSERT_TRUE(programDir.isValid());
+    ASSERT_TRUE(QDir(programDir.path()).mkdir(QStringLiteral("STORE")));
+    const QString folder = programDir.filePath(QStringLiteral("STORE"));
+    putBytes(folder + QStringLiteral("/DATA1.INI"), fromHex("22 B4 BA CC EC 22 0D 0A"));
+    putBytes(folder + QStringLiteral("/boom.ini"), fromHex("22 20 31 22 0D 0A"));
+    putBytes(folder + QStringLiteral("/Data2.INI"), fromHex("22 22 0D 0A"));
+    const SettingsStore store{ProgramFolder(programDir.path())};
+
+    EXPECT_EQ(store.folder().storeFolder(), folder);
+    EXPECT_EQ(readValue(store.slotPath(1)), QStringLiteral("春天"));
+    EXPECT_EQ(readValue(store.boomPath()), QStringLiteral(" 1"));
+    EXPECT_TRUE(store.storeFolderUsable());
+
+    SettingsStore::writeStoreValue(store.slotPath(1), QStringLiteral("夏天"));
+    SettingsStore::writeStoreValue(store.slotPath(2), QStringLiteral("秋天"));
+    SettingsStore::writeStoreValue(store.slotPath(3), QStringLiteral("冬天"));
+    EXPECT_EQ(bytesOf(folder + QStringLiteral("/DATA1.INI")), fromHex("22 CF C4 CC EC 22 0D 0A"));
+    EXPECT_EQ(bytesOf(folder + QStringLiteral("/Data2.INI")), fromHex("22 C7 EF CC EC 22 0D 0A"));
+    EXPECT_EQ(bytesOf(folder + QStringLiteral("/Data3.ini")), fromHex("22 B6 AC CC EC 22 0D 0A"));
+
+    store.writeDefaults();
+    QStringList expected = {QStringLiteral("DATA1.INI"), QStringLiteral("Data2.INI"),
+                            QStringLiteral("boom.ini")};
+    for (const int n : {0, 3, 4, 5, 6, 7, 8, 9, 10}) {
+        expected.append(QStringLiteral("Data%1.ini").arg(n));
+    }
+    expected.sort();
+    EXPECT_EQ(
+        QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+        expected);
+    EXPECT_EQ(bytesOf(folder + QStringLiteral("/boom.ini")), fromHex("22 30 22 0D 0A"));
+    EXPECT_EQ(bytesOf(folder + QStringLiteral("/DATA1.INI")), fromHex("22 22 0D 0A"));
+    EXPECT_EQ(QDir(programDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("STORE")});
+}
+
 } // namespace
 } // namespace quorndel::store
