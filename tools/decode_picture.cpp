@@ -9,7 +9,7 @@
 // the toolkit's icon (QIcon) of the file holds is kept, in its order: of several drawings of one
 // size, the one of the most colours, where the file first has that size. Exits 1 when the picture
 // cannot be read or OUTPUT cannot be written.
-#include "decoded_picture.h"
+#include "4_framework/decoded_picture.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // The controls of a window, each made from its row of the layout table: the widget of its kind
 // with its text, colours, border and picture, and its place and size on the window.
 
-#include "layout_types.h"
+#include "2_layouts/layout_types.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "2_layouts/layout_ids.h"
 #include "form_window.h"
-#include "layout_ids.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "form_builder.h"
 
+#include "2_layouts/tab_order.h"
 #include "client_area.h"
 #include "colours.h"
 #include "control_factory.h"
@@ -9,7 +10,6 @@
 #include "pictures.h"
 #include "pointers.h"
 #include "qt_text.h"
-#include "tab_order.h"
 #include "window_icon.h"
 
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout_types.h"
+#include "2_layouts/layout_types.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 // The menu bar of a window, built from its table's menu rows.
 
-#include "layout_types.h"
+#include "2_layouts/layout_types.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 // its kind had so far, and put right once its own frame is known, unless the player has moved it
 // meanwhile.
 
-#include "layout_types.h"
+#include "2_layouts/layout_types.h"
 
 #include <QMargins>
 #include <QPoint>

@@ -1,11 +1,11 @@
 #include "form2_help.h"
 
-#include "download_page.h"
+#include "2_layouts/forms.h"
+#include "3_services/desktop/download_page.h"
+#include "4_framework/window_manager.h"
 #include "form3_rules.h"
 #include "form4_about.h"
-#include "forms.h"
 #include "game_windows.h"
-#include "window_manager.h"
 
 namespace quorndel::windows {
 

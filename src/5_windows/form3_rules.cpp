@@ -1,8 +1,8 @@
 #include "form3_rules.h"
 
-#include "forms.h"
+#include "2_layouts/forms.h"
+#include "4_framework/window_manager.h"
 #include "game_windows.h"
-#include "window_manager.h"
 
 namespace quorndel::windows {
 

@@ -1,12 +1,12 @@
 #include "form4_about.h"
 
-#include "client_area.h"
-#include "forms.h"
+#include "2_layouts/forms.h"
+#include "2_layouts/texts.h"
+#include "3_services/desktop/link_opener.h"
+#include "4_framework/client_area.h"
+#include "4_framework/qt_text.h"
+#include "4_framework/window_manager.h"
 #include "game_windows.h"
-#include "link_opener.h"
-#include "qt_text.h"
-#include "texts.h"
-#include "window_manager.h"
 
 #include <QLabel>
 #include <QMouseEvent>

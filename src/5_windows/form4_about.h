@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form.h"
-#include "form4_ids.h"
+#include "2_layouts/form4_ids.h"
+#include "4_framework/form.h"
 
 class QLabel;
 

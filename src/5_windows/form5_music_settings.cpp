@@ -1,15 +1,15 @@
 #include "form5_music_settings.h"
 
-#include "combo_box.h"
-#include "form1.h"
+#include "2_layouts/forms.h"
+#include "3_services/media/media_device.h"
+#include "3_services/media/music_file.h"
+#include "3_services/media/tune_import.h"
+#include "3_services/store/settings_store.h"
+#include "4_framework/combo_box.h"
+#include "4_framework/window_manager.h"
+#include "5_windows/form1/form1.h"
 #include "form6_note.h"
-#include "forms.h"
 #include "game_windows.h"
-#include "media_device.h"
-#include "music_file.h"
-#include "settings_store.h"
-#include "tune_import.h"
-#include "window_manager.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "form.h"
-#include "form5_ids.h"
-#include "music_list.h"
+#include "2_layouts/form5_ids.h"
+#include "3_services/store/music_list.h"
+#include "4_framework/form.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "form6_note.h"
 
-#include "form1.h"
+#include "2_layouts/forms.h"
+#include "4_framework/window_manager.h"
+#include "5_windows/form1/form1.h"
 #include "form5_music_settings.h"
-#include "forms.h"
 #include "game_windows.h"
-#include "window_manager.h"
 
 namespace quorndel::windows {
 

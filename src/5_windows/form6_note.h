@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form.h"
-#include "form6_ids.h"
+#include "2_layouts/form6_ids.h"
+#include "4_framework/form.h"
 
 namespace quorndel::windows {
 

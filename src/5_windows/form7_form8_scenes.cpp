@@ -1,9 +1,9 @@
 #include "form7_form8_scenes.h"
 
-#include "form1.h"
-#include "forms.h"
+#include "2_layouts/forms.h"
+#include "4_framework/window_manager.h"
+#include "5_windows/form1/form1.h"
 #include "game_windows.h"
-#include "window_manager.h"
 
 #include <QAction>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "form.h"
-#include "form1_ids.h"
-#include "scene_ids.h"
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/scene_ids.h"
+#include "4_framework/form.h"
 
 namespace quorndel::windows {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form.h"
-#include "form9_ids.h"
+#include "2_layouts/form9_ids.h"
+#include "4_framework/form.h"
 
 namespace quorndel::windows {
 

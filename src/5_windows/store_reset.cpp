@@ -1,10 +1,10 @@
 #include "store_reset.h"
 
-#include "form.h"
+#include "3_services/store/settings_store.h"
+#include "4_framework/form.h"
+#include "4_framework/window_manager.h"
 #include "form9_error.h"
 #include "game_windows.h"
-#include "settings_store.h"
-#include "window_manager.h"
 
 namespace quorndel::windows {
 

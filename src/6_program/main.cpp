@@ -1,9 +1,9 @@
-#include "deferred_icon_style.h"
-#include "fonts.h"
+#include "4_framework/deferred_icon_style.h"
+#include "4_framework/fonts.h"
+#include "4_framework/toolkit_words.h"
 #include "platform_choice.h"
 #include "program.h"
 #include "program_folder_choice.h"
-#include "toolkit_words.h"
 
 #include <QApplication>
 #include <optional>

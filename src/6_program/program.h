@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine.h"
-#include "game_windows.h"
-#include "link_opener.h"
-#include "media_device.h"
-#include "settings_store.h"
-#include "window_manager.h"
+#include "1_rules/engine.h"
+#include "3_services/desktop/link_opener.h"
+#include "3_services/media/media_device.h"
+#include "3_services/store/settings_store.h"
+#include "4_framework/window_manager.h"
+#include "5_windows/game_windows.h"
 
 #include <QString>
 #include <functional>

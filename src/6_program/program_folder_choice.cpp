@@ -1,7 +1,7 @@
 #include "program_folder_choice.h"
 
-#include "entry_lookup.h"
-#include "program_folder.h"
+#include "3_services/store/entry_lookup.h"
+#include "3_services/store/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

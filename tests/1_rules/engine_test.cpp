@@ -1,4 +1,4 @@
-#include "engine.h"
+#include "1_rules/engine.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "settings_record.h"
+#include "1_rules/settings_record.h"
 
 #include <cstdint>
 #include <cstdio>

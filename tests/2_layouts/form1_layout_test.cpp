@@ -1,6 +1,6 @@
 // The main window's table against facts of the board that a slip in the table would break.
 
-#include "forms.h"
+#include "2_layouts/forms.h"
 #include "support/tab_stops.h"
 
 #include <algorithm>

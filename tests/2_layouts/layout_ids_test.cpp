@@ -1,15 +1,15 @@
 // Each window's ids name the rows of its table, one id per row, in order; and the check the
 // tables are built with refuses a table that has drifted from its ids.
 
-#include "form1_ids.h"
-#include "form2_ids.h"
-#include "form3_ids.h"
-#include "form4_ids.h"
-#include "form5_ids.h"
-#include "form6_ids.h"
-#include "form9_ids.h"
-#include "forms.h"
-#include "scene_ids.h"
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/form2_ids.h"
+#include "2_layouts/form3_ids.h"
+#include "2_layouts/form4_ids.h"
+#include "2_layouts/form5_ids.h"
+#include "2_layouts/form6_ids.h"
+#include "2_layouts/form9_ids.h"
+#include "2_layouts/forms.h"
+#include "2_layouts/scene_ids.h"
 
 #include <gtest/gtest.h>
 #include <span>

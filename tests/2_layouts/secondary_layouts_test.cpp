@@ -1,9 +1,9 @@
 // The tables of the eight secondary windows against facts of the windows that a slip in a table
 // would break.
 
-#include "forms.h"
+#include "2_layouts/forms.h"
+#include "2_layouts/texts.h"
 #include "support/tab_stops.h"
-#include "texts.h"
 
 #include <algorithm>
 #include <filesystem>

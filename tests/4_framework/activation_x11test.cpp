@@ -1,13 +1,13 @@
 // Which window ends in front, on a real X server: the re-show rule and how it settles.
 
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/form2_ids.h"
+#include "4_framework/client_area.h"
 #include "4_framework/screen_placement.h"
-#include "client_area.h"
-#include "form1.h"
-#include "form1_ids.h"
-#include "form2_help.h"
-#include "form2_ids.h"
-#include "form3_rules.h"
-#include "form7_form8_scenes.h"
+#include "5_windows/form1/form1.h"
+#include "5_windows/form2_help.h"
+#include "5_windows/form3_rules.h"
+#include "5_windows/form7_form8_scenes.h"
 #include "support/test_program.h"
 #include "support/x11_desktop.h"
 

@@ -2,14 +2,14 @@
 // menu bar is drawn exactly as under the default light one, and every pair of a text colour the
 // layouts fix and the background it stands on keeps its contrast.
 
-#include "client_area.h"
-#include "combo_box.h"
-#include "form1.h"
-#include "form3_rules.h"
-#include "form4_about.h"
-#include "form5_music_settings.h"
-#include "form6_note.h"
-#include "form_window.h"
+#include "4_framework/client_area.h"
+#include "4_framework/combo_box.h"
+#include "4_framework/form_window.h"
+#include "5_windows/form1/form1.h"
+#include "5_windows/form3_rules.h"
+#include "5_windows/form4_about.h"
+#include "5_windows/form5_music_settings.h"
+#include "5_windows/form6_note.h"
 #include "support/test_program.h"
 
 #include <QAbstractItemView>

@@ -3,11 +3,11 @@
 // program at once, naming the window and the item, never a null pointer that crashes later. (A
 // control or menu item is named by its id, so a misspelt name does not compile at all.)
 
-#include "form.h"
-#include "form1_ids.h"
-#include "form2_ids.h"
-#include "forms.h"
-#include "window_manager.h"
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/form2_ids.h"
+#include "2_layouts/forms.h"
+#include "4_framework/form.h"
+#include "4_framework/window_manager.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The pictures the build decodes beforehand (the main window's and the pointers): each holds the
 // pixels its file decodes to, and a picture loads the same from its decoded copy as from its file.
 
-#include "decoded_picture.h"
-#include "pictures.h"
-#include "window_icon.h"
+#include "4_framework/decoded_picture.h"
+#include "4_framework/pictures.h"
+#include "4_framework/window_icon.h"
 
 #include <QDataStream>
 #include <QDirIterator>

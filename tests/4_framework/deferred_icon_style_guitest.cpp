@@ -2,7 +2,7 @@
 // is made (the start would load every image format plugin for it), and it draws the icon of the
 // style in use: the desktop's, and (a second run) one the player chose.
 
-#include "deferred_icon_style.h"
+#include "4_framework/deferred_icon_style.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,12 +2,12 @@
 // ran inside of, are left undone, and the failure hook runs once, whether the handler was a
 // click, a nested change or a window event. A failure never unwinds through the toolkit's code.
 
-#include "combo_box.h"
-#include "form.h"
-#include "form2_ids.h"
-#include "form5_ids.h"
-#include "forms.h"
-#include "window_manager.h"
+#include "2_layouts/form2_ids.h"
+#include "2_layouts/form5_ids.h"
+#include "2_layouts/forms.h"
+#include "4_framework/combo_box.h"
+#include "4_framework/form.h"
+#include "4_framework/window_manager.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Where windows go when they are loaded.
 
-#include "placement.h"
+#include "4_framework/placement.h"
 
 #include <gtest/gtest.h>
 

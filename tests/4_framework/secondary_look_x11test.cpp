@@ -2,10 +2,10 @@
 // top-left corner and clipped at the edges. With QUORNDEL_SCREENSHOT_DIR set, each window is also
 // saved as a picture.
 
-#include "client_area.h"
-#include "form1.h"
-#include "form7_form8_scenes.h"
-#include "scene_ids.h"
+#include "2_layouts/scene_ids.h"
+#include "4_framework/client_area.h"
+#include "5_windows/form1/form1.h"
+#include "5_windows/form7_form8_scenes.h"
 #include "support/test_program.h"
 
 #include <QDir>

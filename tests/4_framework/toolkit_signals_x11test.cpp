@@ -5,13 +5,13 @@
 // again, Return in a box. None of that may pass for the event. On a real X server, where the
 // focus and the activation really move.
 
-#include "client_area.h"
-#include "combo_box.h"
-#include "form_window.h"
-#include "forms.h"
-#include "image_control.h"
-#include "picture_button.h"
-#include "text_boxes.h"
+#include "2_layouts/forms.h"
+#include "4_framework/client_area.h"
+#include "4_framework/combo_box.h"
+#include "4_framework/form_window.h"
+#include "4_framework/image_control.h"
+#include "4_framework/picture_button.h"
+#include "4_framework/text_boxes.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -2,12 +2,12 @@
 // change, click or activation handler, whatever the toolkit reports while the window hides and its
 // controls lose the focus. On a real X server, where the focus really leaves a hiding window.
 
-#include "combo_box.h"
-#include "form.h"
-#include "form2_ids.h"
-#include "form5_ids.h"
-#include "forms.h"
-#include "window_manager.h"
+#include "2_layouts/form2_ids.h"
+#include "2_layouts/form5_ids.h"
+#include "2_layouts/forms.h"
+#include "4_framework/combo_box.h"
+#include "4_framework/form.h"
+#include "4_framework/window_manager.h"
 
 #include <QApplication>
 #include <QLineEdit>

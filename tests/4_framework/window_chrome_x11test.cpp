@@ -1,9 +1,9 @@
 // The frame of the secondary windows on a real X server: a caption and a close box only, as
 // the game asks it of the window manager and as the window manager then allows it.
 
+#include "4_framework/form.h"
+#include "4_framework/form_window.h"
 #include "4_framework/screen_placement.h"
-#include "form.h"
-#include "form_window.h"
 #include "support/test_program.h"
 #include "support/x11_desktop.h"
 

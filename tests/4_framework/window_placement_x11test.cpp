@@ -3,15 +3,15 @@
 // first window of each kind is placed before its frame is known; every later one must still end
 // where its frame puts it, not where its bare client area would go.
 
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/scene_ids.h"
+#include "4_framework/client_area.h"
 #include "4_framework/screen_placement.h"
-#include "client_area.h"
-#include "form1.h"
-#include "form1_ids.h"
-#include "form2_help.h"
-#include "form3_rules.h"
-#include "form4_about.h"
-#include "form7_form8_scenes.h"
-#include "scene_ids.h"
+#include "5_windows/form1/form1.h"
+#include "5_windows/form2_help.h"
+#include "5_windows/form3_rules.h"
+#include "5_windows/form4_about.h"
+#include "5_windows/form7_form8_scenes.h"
 #include "support/test_program.h"
 #include "support/x11_desktop.h"
 

@@ -3,17 +3,17 @@
 // order, the scenes' menu items follow their windows, the active window is a loaded one, and
 // closing the main window takes every secondary window with it.
 
-#include "form1.h"
-#include "form1_ids.h"
-#include "form2_help.h"
-#include "form2_ids.h"
-#include "form3_ids.h"
-#include "form3_rules.h"
-#include "form4_about.h"
-#include "form4_ids.h"
-#include "form7_form8_scenes.h"
-#include "form_window.h"
-#include "scene_ids.h"
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/form2_ids.h"
+#include "2_layouts/form3_ids.h"
+#include "2_layouts/form4_ids.h"
+#include "2_layouts/scene_ids.h"
+#include "4_framework/form_window.h"
+#include "5_windows/form1/form1.h"
+#include "5_windows/form2_help.h"
+#include "5_windows/form3_rules.h"
+#include "5_windows/form4_about.h"
+#include "5_windows/form7_form8_scenes.h"
 #include "support/test_program.h"
 
 #include <QAction>

@@ -2,18 +2,18 @@
 // adding and deleting leave in the slot files and Boom.ini (byte for byte), the check marks of the
 // main window's music menu, the music device, and which window stays in front.
 
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/form5_ids.h"
+#include "2_layouts/form6_ids.h"
+#include "3_services/media/media_commands.h"
 #include "3_services/media/midi_fixture.h"
-#include "combo_box.h"
-#include "form1.h"
-#include "form1_ids.h"
-#include "form5_ids.h"
-#include "form5_music_settings.h"
-#include "form6_ids.h"
-#include "form6_note.h"
-#include "form9_error.h"
-#include "form_window.h"
-#include "media_commands.h"
-#include "program.h"
+#include "4_framework/combo_box.h"
+#include "4_framework/form_window.h"
+#include "5_windows/form1/form1.h"
+#include "5_windows/form5_music_settings.h"
+#include "5_windows/form6_note.h"
+#include "5_windows/form9_error.h"
+#include "6_program/program.h"
 #include "support/test_program.h"
 
 #include <QAction>

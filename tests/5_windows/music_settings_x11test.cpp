@@ -5,14 +5,14 @@
 // the box gets the focus back from another window of the game, not from another program or from
 // the box's own drop-down list.
 
-#include "combo_box.h"
-#include "form1.h"
-#include "form1_ids.h"
-#include "form5_ids.h"
-#include "form5_music_settings.h"
-#include "form_window.h"
-#include "media_commands.h"
-#include "program.h"
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/form5_ids.h"
+#include "3_services/media/media_commands.h"
+#include "4_framework/combo_box.h"
+#include "4_framework/form_window.h"
+#include "5_windows/form1/form1.h"
+#include "5_windows/form5_music_settings.h"
+#include "6_program/program.h"
 #include "support/test_program.h"
 
 #include <QAbstractItemView>

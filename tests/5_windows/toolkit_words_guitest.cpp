@@ -2,13 +2,13 @@
 // music name's box, and the button of a message, in Simplified Chinese once the toolkit's own
 // translation is loaded, and in English, the game playing on, where it is not installed.
 
-#include "combo_box.h"
-#include "form1.h"
-#include "form3_rules.h"
-#include "form5_music_settings.h"
-#include "form_window.h"
+#include "4_framework/combo_box.h"
+#include "4_framework/form_window.h"
+#include "4_framework/toolkit_words.h"
+#include "5_windows/form1/form1.h"
+#include "5_windows/form3_rules.h"
+#include "5_windows/form5_music_settings.h"
 #include "support/test_program.h"
-#include "toolkit_words.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,14 +3,14 @@
 // player's in the place of the window's flag file. Neither may reset the list, and the game goes
 // on.
 
-#include "form1.h"
-#include "form1_ids.h"
-#include "form5_ids.h"
-#include "form5_music_settings.h"
-#include "form6_note.h"
-#include "form9_error.h"
-#include "form_window.h"
-#include "program.h"
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/form5_ids.h"
+#include "4_framework/form_window.h"
+#include "5_windows/form1/form1.h"
+#include "5_windows/form5_music_settings.h"
+#include "5_windows/form6_note.h"
+#include "5_windows/form9_error.h"
+#include "6_program/program.h"
 #include "support/small_filesystem.h"
 #include "support/test_program.h"
 

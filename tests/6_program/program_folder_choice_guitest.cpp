@@ -1,7 +1,7 @@
 // Where the settings live: beside the program when a Store stands there, else in the player's own
 // folder, filled once from the shared data of the installation and then left to the player.
 
-#include "program_folder_choice.h"
+#include "6_program/program_folder_choice.h"
 #include "support/read_only_view.h"
 
 #include <QDir>

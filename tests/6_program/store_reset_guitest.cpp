@@ -2,15 +2,15 @@
 // the error window standing alone with the settings repaired, or a clear message and an orderly
 // end. Every file the repair writes is compared byte for byte.
 
-#include "form1.h"
-#include "form1_ids.h"
-#include "form4_about.h"
-#include "form5_music_settings.h"
-#include "form9_error.h"
-#include "form9_ids.h"
-#include "form_window.h"
-#include "media_commands.h"
-#include "program.h"
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/form9_ids.h"
+#include "3_services/media/media_commands.h"
+#include "4_framework/form_window.h"
+#include "5_windows/form1/form1.h"
+#include "5_windows/form4_about.h"
+#include "5_windows/form5_music_settings.h"
+#include "5_windows/form9_error.h"
+#include "6_program/program.h"
 #include "support/test_program.h"
 
 #include <QAction>

@@ -5,20 +5,20 @@
 // a pick); none of it may reach a handler of a window on its way out. On a real X server, where the
 // focus really moves as the window hides.
 
-#include "combo_box.h"
-#include "form1.h"
-#include "form1_ids.h"
-#include "form5_ids.h"
-#include "form5_music_settings.h"
-#include "form9_error.h"
-#include "form_window.h"
-#include "forms.h"
-#include "program.h"
-#include "qt_text.h"
-#include "settings_store.h"
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/form5_ids.h"
+#include "2_layouts/forms.h"
+#include "2_layouts/tab_order.h"
+#include "3_services/store/settings_store.h"
+#include "4_framework/combo_box.h"
+#include "4_framework/form_window.h"
+#include "4_framework/qt_text.h"
+#include "4_framework/text_boxes.h"
+#include "5_windows/form1/form1.h"
+#include "5_windows/form5_music_settings.h"
+#include "5_windows/form9_error.h"
+#include "6_program/program.h"
 #include "support/test_program.h"
-#include "tab_order.h"
-#include "text_boxes.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the settings-file reader and the chosen-music number rule, as a
 // damaged or hand-edited Store folder would. Besides crashes, hangs and out-of-bounds reads
 // (found by the sanitizers), it stops at any broken promise of the rules.
-#include "settings_record.h"
+#include "1_rules/settings_record.h"
 
 #include <charconv>
 #include <cstddef>

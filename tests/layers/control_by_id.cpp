@@ -1,9 +1,9 @@
 // A window names its controls and menu items by the ids of its own table. Built as it stands, this
 // file names them rightly; with CONTROL_MISSPELT, MENU_ITEM_MISSPELT or ANOTHER_WINDOWS_CONTROL it
 // must not build.
-#include "form.h"
-#include "form1_ids.h"
-#include "form2_ids.h"
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/form2_ids.h"
+#include "4_framework/form.h"
 
 #include <QAction>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // A window must not know the program that puts the windows together.
-#include "program.h"
+#include "6_program/program.h"
 
 int windowUsesTheProgram() {
     return sizeof(quorndel::app::Program);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tab_order.h"
+#include "2_layouts/tab_order.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "test_program.h"
 
-#include "deferred_icon_style.h"
-#include "fonts.h"
-#include "form1.h"
-#include "form9_error.h"
-#include "form_window.h"
+#include "4_framework/deferred_icon_style.h"
+#include "4_framework/fonts.h"
+#include "4_framework/form_window.h"
+#include "5_windows/form1/form1.h"
+#include "5_windows/form9_error.h"
 
 #include <QAction>
 #include <QDebug>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "form.h"
-#include "link_opener.h"
-#include "program.h"
-#include "recording_media_device.h"
+#include "3_services/desktop/link_opener.h"
+#include "3_services/media/recording_media_device.h"
+#include "4_framework/form.h"
+#include "6_program/program.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "music_file.h"
 
-#include "entry_lookup.h"
-#include "gbk_text.h"
+#include "3_services/store/entry_lookup.h"
+#include "3_services/store/gbk_text.h"
 
 #include <QChar>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "settings_store.h"
 
+#include "1_rules/settings_record.h"
 #include "entry_lookup.h"
-#include "settings_record.h"
 
 #include <QDir>
 #include <QFile>

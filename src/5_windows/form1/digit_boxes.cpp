@@ -1,9 +1,9 @@
 #include "digit_boxes.h"
 
-#include "form.h"
-#include "key_codes.h"
-#include "picture_button.h"
-#include "text_boxes.h"
+#include "4_framework/form.h"
+#include "4_framework/key_codes.h"
+#include "4_framework/picture_button.h"
+#include "4_framework/text_boxes.h"
 
 namespace quorndel::windows {
 namespace {

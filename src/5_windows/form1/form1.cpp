@@ -1,15 +1,15 @@
 #include "form1.h"
 
-#include "download_page.h"
-#include "form2_help.h"
-#include "form3_rules.h"
-#include "form4_about.h"
-#include "form5_music_settings.h"
-#include "form7_form8_scenes.h"
-#include "forms.h"
-#include "game_windows.h"
-#include "tune_import.h"
-#include "window_manager.h"
+#include "2_layouts/forms.h"
+#include "3_services/desktop/download_page.h"
+#include "3_services/media/tune_import.h"
+#include "4_framework/window_manager.h"
+#include "5_windows/form2_help.h"
+#include "5_windows/form3_rules.h"
+#include "5_windows/form4_about.h"
+#include "5_windows/form5_music_settings.h"
+#include "5_windows/form7_form8_scenes.h"
+#include "5_windows/game_windows.h"
 
 #include <QAction>
 

@@ -1,8 +1,8 @@
 #include "music.h"
 
-#include "form.h"
-#include "media_device.h"
-#include "settings_store.h"
+#include "3_services/media/media_device.h"
+#include "3_services/store/settings_store.h"
+#include "4_framework/form.h"
 
 #include <QAction>
 #include <QTimer>

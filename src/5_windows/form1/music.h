@@ -1,7 +1,7 @@
 #pragma once
 
+#include "3_services/store/music_list.h"
 #include "board.h"
-#include "music_list.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
 #include "play_flow.h"
 
-#include "announcement.h"
-#include "colours.h"
-#include "form.h"
+#include "2_layouts/layout_types.h"
+#include "4_framework/announcement.h"
+#include "4_framework/colours.h"
+#include "4_framework/form.h"
+#include "4_framework/image_control.h"
+#include "4_framework/key_codes.h"
+#include "4_framework/picture_button.h"
+#include "4_framework/text_boxes.h"
 #include "game_endings.h"
-#include "image_control.h"
-#include "key_codes.h"
-#include "layout_types.h"
-#include "picture_button.h"
-#include "text_boxes.h"
 
 #include <QAction>
 #include <QLabel>

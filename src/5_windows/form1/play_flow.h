@@ -1,8 +1,8 @@
 #pragma once
 
+#include "1_rules/engine.h"
 #include "board.h"
 #include "digit_boxes.h"
-#include "engine.h"
 
 #include <QObject>
 #include <QString>

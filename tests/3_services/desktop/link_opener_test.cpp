@@ -1,6 +1,6 @@
-#include "download_page.h"
-#include "link_opener.h"
-#include "texts.h"
+#include "2_layouts/texts.h"
+#include "3_services/desktop/download_page.h"
+#include "3_services/desktop/link_opener.h"
 
 #include <QString>
 #include <gtest/gtest.h>

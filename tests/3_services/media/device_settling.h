@@ -2,8 +2,8 @@
 // mode reads "not ready" until it has, or until the open has failed.
 #pragma once
 
-#include "media_commands.h"
-#include "media_device.h"
+#include "3_services/media/media_commands.h"
+#include "3_services/media/media_device.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 // how long the game's loop leaves between the end of a piece and its restart, in rendered time.
 //
 // Usage: fluidsynth_device_benchmark [music folder with .mid files]
-#include "fluidsynth_device.h"
-#include "media_commands.h"
+#include "3_services/media/fluidsynth_device.h"
+#include "3_services/media/media_commands.h"
 #include "midi_fixture.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // The libfluidsynth backend with real synthesis. The device runs offline: the test pulls the
 // samples as a sound card would, so the piece's time is the count of samples rendered and every
 // duration below is measured in rendered sample time, not on the clock.
+#include "3_services/media/fluidsynth_device.h"
+#include "3_services/media/media_commands.h"
 #include "device_settling.h"
-#include "fluidsynth_device.h"
-#include "media_commands.h"
 #include "midi_fixture.h"
 #include "qstring_printer.h"
 

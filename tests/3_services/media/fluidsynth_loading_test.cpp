@@ -1,9 +1,9 @@
 // When the libfluidsynth backend loads its libraries: not with the program, and not for music that
 // never plays, but on the worker once a piece is opened, and after the program's start-up. A
 // process of its own, so that nothing else has loaded them before.
+#include "3_services/media/fluidsynth_device.h"
+#include "3_services/media/media_commands.h"
 #include "device_settling.h"
-#include "fluidsynth_device.h"
-#include "media_commands.h"
 #include "midi_fixture.h"
 #include "qstring_printer.h"
 

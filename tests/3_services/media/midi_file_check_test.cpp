@@ -1,4 +1,4 @@
-#include "midi_file_check.h"
+#include "3_services/media/midi_file_check.h"
 #include "midi_fixture.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "music_file.h"
+#include "3_services/media/music_file.h"
 #include "qstring_printer.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "media_commands.h"
-#include "playback_state.h"
+#include "3_services/media/media_commands.h"
+#include "3_services/media/playback_state.h"
 #include "qstring_printer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "media_commands.h"
+#include "3_services/media/media_commands.h"
+#include "3_services/media/recording_media_device.h"
 #include "qstring_printer.h"
-#include "recording_media_device.h"
 
 #include <gtest/gtest.h>
 

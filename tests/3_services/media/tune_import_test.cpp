@@ -1,10 +1,10 @@
 // Files dropped into the game's Music folder on a real filesystem: what is refused, what the
 // folder holds afterwards, byte for byte, and that nothing but a plain file is ever opened.
 
+#include "3_services/media/music_file.h"
+#include "3_services/media/tune_import.h"
 #include "midi_fixture.h"
-#include "music_file.h"
 #include "support/small_filesystem.h"
-#include "tune_import.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // folder: an exact name always wins, several matches fall to the first by character codes, and
 // a name that matches nothing stays as it was given.
 
-#include "entry_lookup.h"
+#include "3_services/store/entry_lookup.h"
 
 #include <QDir>
 #include <QFile>

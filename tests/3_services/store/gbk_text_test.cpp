@@ -1,7 +1,7 @@
 // The game's GBK against the toolkit's own converter, which the settings files were always read
 // and written with: every byte alone and every pair of bytes, in every place of a text, strings of
 // random bytes, and every character of the Basic Multilingual Plane.
-#include "gbk_text.h"
+#include "3_services/store/gbk_text.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,7 +1,7 @@
 // The music list against real settings files: the bytes it writes are the game's own, each
 // window's copy survives a file of zero bytes, and a slot outside 1 to 10 is refused.
 
-#include "music_list.h"
+#include "3_services/store/music_list.h"
 
 #include <QByteArray>
 #include <QDir>

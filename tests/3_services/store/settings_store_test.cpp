@@ -1,4 +1,4 @@
-#include "settings_store.h"
+#include "3_services/store/settings_store.h"
 #include "support/small_filesystem.h"
 
 #include <QByteArray>

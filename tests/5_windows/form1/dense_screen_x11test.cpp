@@ -2,11 +2,11 @@
 // factor 2): the screen shows the pictures drawn at twice the size, not the plain ones doubled,
 // while the window keeps the layout it has at the plain ratio.
 
-#include "client_area.h"
-#include "form1.h"
-#include "form1_ids.h"
-#include "form_window.h"
-#include "forms.h"
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/forms.h"
+#include "4_framework/client_area.h"
+#include "4_framework/form_window.h"
+#include "5_windows/form1/form1.h"
 #include "support/test_program.h"
 
 #include <QGuiApplication>

@@ -2,11 +2,11 @@
 // the focus moves on by itself, the arrows move between the boxes, and the check command is
 // offered exactly while all four boxes hold a digit.
 
-#include "form1.h"
-#include "form1_ids.h"
-#include "qt_text.h"
+#include "2_layouts/form1_ids.h"
+#include "4_framework/qt_text.h"
+#include "4_framework/text_boxes.h"
+#include "5_windows/form1/form1.h"
 #include "support/test_program.h"
-#include "text_boxes.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The main window on a real X server: where it is placed and what it shows.
 
+#include "4_framework/client_area.h"
+#include "4_framework/colours.h"
+#include "4_framework/form_window.h"
 #include "4_framework/screen_placement.h"
-#include "client_area.h"
-#include "colours.h"
-#include "form1.h"
-#include "form_window.h"
+#include "5_windows/form1/form1.h"
 #include "support/test_program.h"
 
 #include <QDir>

@@ -1,16 +1,16 @@
 // The main window as the player first sees it, built from its table.
 
-#include "client_area.h"
-#include "form1.h"
-#include "form1_ids.h"
-#include "form_window.h"
-#include "forms.h"
-#include "image_control.h"
-#include "picture_button.h"
-#include "pointers.h"
-#include "qt_text.h"
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/forms.h"
+#include "4_framework/client_area.h"
+#include "4_framework/form_window.h"
+#include "4_framework/image_control.h"
+#include "4_framework/picture_button.h"
+#include "4_framework/pointers.h"
+#include "4_framework/qt_text.h"
+#include "4_framework/text_boxes.h"
+#include "5_windows/form1/form1.h"
 #include "support/test_program.h"
-#include "text_boxes.h"
 
 #include <QAction>
 #include <QFontDatabase>

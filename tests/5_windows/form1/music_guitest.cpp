@@ -2,12 +2,12 @@
 // music device: what the game tells the device, what it writes to Boom.ini (byte for byte) and
 // which music item carries the check mark.
 
-#include "form1.h"
-#include "form1_ids.h"
-#include "form5_music_settings.h"
-#include "form9_error.h"
-#include "media_commands.h"
-#include "program.h"
+#include "2_layouts/form1_ids.h"
+#include "3_services/media/media_commands.h"
+#include "5_windows/form1/form1.h"
+#include "5_windows/form5_music_settings.h"
+#include "5_windows/form9_error.h"
+#include "6_program/program.h"
 #include "support/test_program.h"
 
 #include <QAction>

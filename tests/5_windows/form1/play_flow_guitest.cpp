@@ -2,19 +2,19 @@
 // cancelling, played through the window's own buttons, menu shortcuts and keys, with the secret
 // chosen by the test.
 
-#include "announcement.h"
-#include "colours.h"
-#include "fonts.h"
-#include "form1.h"
-#include "form1_ids.h"
-#include "form_window.h"
-#include "image_control.h"
-#include "layout_types.h"
-#include "picture_button.h"
-#include "program.h"
-#include "qt_text.h"
+#include "2_layouts/form1_ids.h"
+#include "2_layouts/layout_types.h"
+#include "4_framework/announcement.h"
+#include "4_framework/colours.h"
+#include "4_framework/fonts.h"
+#include "4_framework/form_window.h"
+#include "4_framework/image_control.h"
+#include "4_framework/picture_button.h"
+#include "4_framework/qt_text.h"
+#include "4_framework/text_boxes.h"
+#include "5_windows/form1/form1.h"
+#include "6_program/program.h"
 #include "support/test_program.h"
-#include "text_boxes.h"
 
 #include <QAccessible>
 #include <QAction>
