@@ -155,9 +155,14 @@ SOUND_SERVERS = {"pulseaudio": SoundServer, "pipewire": PipeWireServer}
 
 
 def run_pactl(env, *arguments):
-    return subprocess.run(["pactl", *arguments], env=env, stdin=subprocess.DEVNULL,
-                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=20,
-                          text=True)
+    """pactl's answer; a server that takes the connection but does not answer within a few
+    seconds (PipeWire's PulseAudio service while it starts) counts as no answer, status 124."""
+    command = ["pactl", *arguments]
+    try:
+        return subprocess.run(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, timeout=5, text=True)
+    except subprocess.TimeoutExpired:
+        return subprocess.CompletedProcess(command, 124, stdout="")
 
 
 def wait_for_sink(server, processes, timeout):
@@ -169,14 +174,15 @@ def wait_for_sink(server, processes, timeout):
             if process.poll() is not None:
                 raise AudioFailure(f"{process.args[0]} ended with status {process.returncode}")
         sinks = server.pactl("list", "short", "sinks")
-        if sinks.returncode == 0 and server.sink in sinks.stdout.split():
-            break
+        listed = sinks.returncode == 0 and server.sink in sinks.stdout.split()
+        # PipeWire lists the sink a moment before its session manager takes a default.
+        if listed and server.pactl("set-default-sink", server.sink).returncode == 0:
+            return
         if time.monotonic() > deadline:
-            raise AudioFailure(f"{server.name} did not answer with the sink {server.sink} within "
+            what = "take the sink {} as its default" if listed else "answer with the sink {}"
+            raise AudioFailure(f"{server.name} did not {what.format(server.sink)} within "
                                f"{timeout:.0f} s")
         time.sleep(0.05)
-    if server.pactl("set-default-sink", server.sink).returncode != 0:
-        raise AudioFailure(f"{server.name} has no sink {server.sink}")
 
 
 def end(process):
