@@ -34,6 +34,10 @@ QByteArray readTune(const QString& path) {
 } // namespace
 
 QStringList FluidSynthOptions::defaultSoundfonts() {
+    const QString chosen = qEnvironmentVariable("QUORNDEL_SOUNDFONT");
+    if (!chosen.isEmpty()) {
+        return {chosen};
+    }
     return {QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
             QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
             QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2")};
