@@ -68,7 +68,7 @@ sys.path.insert(0, os.path.join(REPO, "tests", "acceptance"))
 from game_session import (  # noqa: E402 - after the path above
     Failure, LoggedProcesses, read_line)
 from null_sink_audio import (  # noqa: E402 - after the path above
-    RATE, TICKS_PER_SECOND, Recording, SoundServer, arpeggio)
+    RATE, SILENCE, TICKS_PER_SECOND, Recording, SoundServer, arpeggio)
 
 TITLE = "Quorndel V1.3 Tumbo版"
 LABEL_FLOOR_TITLE = "基准窗口"
@@ -495,10 +495,16 @@ def chosen_slot(program):
         return int(file.read().decode("gbk").strip().strip('"'))
 
 
+def choose_no_tune(program):
+    """The game in folder `program` starts with no tune, whatever an earlier run chose."""
+    write_setting(os.path.join(os.path.dirname(program), "Store", "Boom.ini"), "0")
+
+
 def measure_tune_memory(session, env, program, recording):
     """Resident memory of one game through its first tune and CHANGES changes of tune. Each
     change is checked in the settings the game writes, and by the music heard after it."""
     report = os.path.join(session.folder, "tune-memory.time")
+    choose_no_tune(program)
     timer = session.launch("tune-memory", ["/usr/bin/time", "-v", "-o", report, program], env)
     pid = wait_for("the program under GNU time", lambda: child_of(timer.pid), 20)
     wait_for_window(env, TITLE, timer)
@@ -516,8 +522,8 @@ def measure_tune_memory(session, env, program, recording):
         wait_for_sound(recording, chosen + PLAYING / 2, timer)
         time.sleep(PLAYING)
         if change == 1:
-            figures["after the first change of tune"] = resident_mib(pid)
-    figures[f"after {CHANGES} changes of tune"] = resident_mib(pid)
+            figures["after the first change"] = resident_mib(pid)
+    figures[f"after {CHANGES} changes"] = resident_mib(pid)
     os.kill(pid, signal.SIGTERM)
     timer.wait(timeout=20)
     with open(report) as file:
@@ -533,16 +539,19 @@ def drop_page_cache():
         file.write("3\n")
 
 
-def measure_first_sound(session, env, argv, recording, cold):
+def measure_first_sound(session, env, program, recording, cold):
     """Seconds from the choice of the first tune of a freshly started game to its first sound, one
     figure per game; `cold` drops the page cache just before the choice."""
     times = []
     for run in range(FIRST_SOUND_RUNS):
-        process = session.launch(f"first-sound-{int(cold)}-{run}", argv, env)
+        choose_no_tune(program)
+        process = session.launch(f"first-sound-{int(cold)}-{run}", [program], env)
         wait_for_window(env, TITLE, process)
         time.sleep(SETTLE)
         if cold:
             drop_page_cache()
+        if recording.loudest(recording.now() - SETTLE / 2, recording.now()) > SILENCE:
+            raise RuntimeError("the game sounded before a tune was chosen")
         chosen = choose_tune(env, recording, 1)
         times.append(wait_for_sound(recording, chosen, process) - chosen)
         session.end(process)
@@ -555,10 +564,9 @@ def measure_soundfont(session, env, soundfont, folders, recording):
     say(f"  memory through {CHANGES} changes of tune ...")
     memory = measure_tune_memory(session, env, no_tune, recording)
     say("  first sound ...")
-    first = {"page cache as it is": measure_first_sound(session, env, [no_tune], recording, False)}
+    first = {"page cache as it is": measure_first_sound(session, env, no_tune, recording, False)}
     if os.geteuid() == 0:
-        first["page cache dropped"] = measure_first_sound(session, env, [no_tune], recording,
-                                                          True)
+        first["page cache dropped"] = measure_first_sound(session, env, no_tune, recording, True)
     say(f"  processor time over {CPU_WINDOW:.0f} s ...")
     cpu = {"music on": measure_cpu(session, env, "cpu-on", [tune], recording),
            "fluidsynth": measure_cpu(session, env, "cpu-fluidsynth",
@@ -575,7 +583,7 @@ def print_soundfont(name, soundfont, memory, first, cpu, music_off):
         extra = ""
         if label == "first tune playing":
             extra = f" {value - before:+6.1f} MiB  <= +15 MiB over no tune"
-        elif label == f"after {CHANGES} changes of tune":
+        elif label == f"after {CHANGES} changes":
             extra = (f" {value - memory['after the first change of tune']:+6.1f} MiB"
                      f"  within 2 MiB of after the first change")
         say(f"{'  resident memory, ' + label:44} {value:10.1f} MiB{extra}")
