@@ -584,7 +584,7 @@ def print_soundfont(name, soundfont, memory, first, cpu, music_off):
         if label == "first tune playing":
             extra = f" {value - before:+6.1f} MiB  <= +15 MiB over no tune"
         elif label == f"after {CHANGES} changes":
-            extra = (f" {value - memory['after the first change of tune']:+6.1f} MiB"
+            extra = (f" {value - memory['after the first change']:+6.1f} MiB"
                      f"  within 2 MiB of after the first change")
         say(f"{'  resident memory, ' + label:44} {value:10.1f} MiB{extra}")
     for label, times in first.items():
@@ -696,6 +696,8 @@ def main():
         session.close()
 
     say("")
+    say("raw figures: " + json.dumps({"starts": starts, "memory": memory, "gaps": gaps,
+                                      "music off": music_off, "soundfonts": by_soundfont}))
     say(f"{'figure':44} {'value':>14} {'mark':>12}")
     if starts:
         print_starts(starts)
