@@ -3,7 +3,8 @@
 nothing here passes or fails on a figure, though each is printed beside the mark it aims at.
 
     /usr/bin/python3 tests/benchmarks/music_benchmarks.py [--build-dir DIR] [--runs N]
-                                                          [--start-only] [--cold] [--desktop]
+                                                          [--start-only] [--music-only]
+                                                          [--cold] [--desktop]
 
 Takes the Release build in DIR (its CMakeCache must say Release without sanitizers), or builds
 one in build-bench at the top of the source tree; builds the benchmarks' own programs beside it
@@ -18,13 +19,31 @@ build's own Store is never touched.
              window's background picture (the least its first frame needs)
   memory     peak resident memory (GNU time -v) of both floors, of the game with no tune, and
              with one playing
-  cpu        processor time over 30 s with the music off, with it on, and the fluidsynth player
-             playing the same file with the same soundfont; and with the music on while no sound
-             server answers, when the game keeps the tune's time and asks for a server again
   loop gap   the silence the loop adds at the end of a short tune: from the recording of the
              null sink, the time from one pass's start to the next, less the piece's length
+  no server  processor time over 30 s with a tune chosen while no sound server answers, when the
+             game keeps the tune's time and asks for a server again
 
---start-only measures the starts alone. --cold drops the page cache before every start (as
+and then, for each of two General MIDI soundfonts (Debian's default-GM.sf2, TimGM6mb on a bare
+machine, and the much bigger FluidR3 of fluid-soundfont-gm), which the game is pointed at with
+QUORNDEL_SOUNDFONT:
+
+  tune memory   resident memory (VmRSS) of one game: before the first tune, while the first
+                tune plays, after the first change of tune and after ten, each while the tune
+                plays; and its peak over the whole run (GNU time -v). Tunes are chosen from the
+                menu 设置 > 背景音乐 with real key presses
+  first sound   from the choice of the first tune in a freshly started game to its first sound
+                in the recording (median of several games), with the page cache as it is and
+                dropped before the choice (as root)
+  cpu           processor time over 30 s with the music off, with it on, and the fluidsynth
+                player playing the same file with the same soundfont
+
+FluidR3 is not installed for this (installing fluid-soundfont-gm takes over default-GM.sf2 for the
+whole machine): its package is fetched with apt-get download into a cache folder of the script's
+own (under XDG_CACHE_HOME or ~/.cache) and unpacked there with dpkg-deb.
+
+--start-only measures the starts alone, --music-only the figures of the two soundfonts alone.
+--cold drops the page cache before every start (as
 root), so that each start reads the programs, libraries, fonts and pictures from the disk.
 --desktop runs everything inside a desktop-like session: a D-Bus session bus with the
 accessibility bus already running (at-spi-bus-launcher), which the game's accessibility joins.
@@ -51,12 +70,15 @@ sys.path.insert(0, os.path.join(REPO, "tests", "acceptance"))
 from game_session import (  # noqa: E402 - after the path above
     Failure, LoggedProcesses, read_line)
 from null_sink_audio import (  # noqa: E402 - after the path above
-    RATE, TICKS_PER_SECOND, Recording, SoundServer, arpeggio)
+    RATE, SILENCE, TICKS_PER_SECOND, Recording, SoundServer, arpeggio)
 
 TITLE = "Quorndel V1.3 Tumbo版"
 LABEL_FLOOR_TITLE = "基准窗口"
 BACKGROUND_FLOOR_TITLE = "基准窗口（背景）"
 SOUNDFONT = "/usr/share/sounds/sf2/default-GM.sf2"
+FLUIDR3_PACKAGE = "fluid-soundfont-gm"
+FLUIDR3_FILE = "FluidR3_GM.sf2"
+SOUNDFONT_VARIABLE = "QUORNDEL_SOUNDFONT"
 TUNE_SLOT = 1  # 茉莉花, shipped with the game
 LOOP_SLOT = 4
 LOOP_NAME = "短曲"
@@ -65,6 +87,10 @@ LOOP_NAME = "短曲"
 LOOP_SOUNDING = 1.5
 LOOP_REST = 1.037
 TICK = 0.123  # the main window's music timer, in seconds
+MENU_TUNES = 4  # the three tunes shipped with the game in slots 1 to 3, the short tune in slot 4
+CHANGES = 10  # changes of tune after the first tune
+FIRST_SOUND_RUNS = 5  # games started for each figure of the time to the first sound
+PLAYING = 3.0  # seconds a tune plays before the memory is read
 CPU_WINDOW = 30.0
 SETTLE = 2.0  # seconds left to a program after its start before its steady state is measured
 
@@ -291,6 +317,30 @@ def cpu_seconds(pid):
     return (user + system) / os.sysconf("SC_CLK_TCK")
 
 
+def cache_folder():
+    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    return os.path.join(base, "quorndel-benchmarks")
+
+
+def fluidr3_soundfont():
+    """The FluidR3 soundfont, unpacked from its Debian package in the script's cache folder (the
+    package is fetched once, never installed)."""
+    folder = os.path.join(cache_folder(), FLUIDR3_PACKAGE)
+    unpacked = os.path.join(folder, "unpacked")
+    for root, _, files in os.walk(unpacked):
+        if FLUIDR3_FILE in files:
+            return os.path.join(root, FLUIDR3_FILE)
+    os.makedirs(folder, exist_ok=True)
+    say(f"fetching {FLUIDR3_PACKAGE} into {folder} (apt-get download, not installed)")
+    subprocess.run(["apt-get", "download", FLUIDR3_PACKAGE], cwd=folder, check=True)
+    package = sorted(f for f in os.listdir(folder) if f.endswith(".deb"))[-1]
+    subprocess.run(["dpkg-deb", "-x", os.path.join(folder, package), unpacked], check=True)
+    for root, _, files in os.walk(unpacked):
+        if FLUIDR3_FILE in files:
+            return os.path.join(root, FLUIDR3_FILE)
+    sys.exit(f"{package} holds no {FLUIDR3_FILE}")
+
+
 # ---------------------------------------------------------------------------------------------
 # The figures
 
@@ -410,6 +460,144 @@ def pass_starts(recording, since):
     return starts
 
 
+def resident_mib(pid, field="VmRSS"):
+    """Resident memory of the process now (VmRSS) or at its peak so far (VmHWM), in MiB."""
+    with open(f"/proc/{pid}/status") as file:
+        for line in file:
+            if line.startswith(field + ":"):
+                return int(line.split()[1]) / 1024
+    raise RuntimeError(f"no {field} for process {pid}")
+
+
+def xdotool(env, *arguments):
+    return subprocess.run(["xdotool", *arguments], env=env, check=True, capture_output=True,
+                          text=True, timeout=20).stdout
+
+
+def choose_tune(env, recording, slot):
+    """Chooses the tune of `slot` from the menu 设置(T) > 背景音乐(M) with real key presses, its
+    first item being the menu's heading; returns the time of the recording at the last key."""
+    window = xdotool(env, "search", "--onlyvisible", "--name",
+                     "^" + re.escape(TITLE) + "$").split()[0]
+    xdotool(env, "windowfocus", "--sync", window)
+    xdotool(env, "key", "alt+t")
+    time.sleep(0.4)
+    xdotool(env, "key", "m")
+    time.sleep(0.4)
+    for _ in range(slot):
+        xdotool(env, "key", "Down")
+        time.sleep(0.1)
+    chosen = recording.now()
+    xdotool(env, "key", "Return")
+    return chosen
+
+
+def chosen_slot(program):
+    with open(os.path.join(os.path.dirname(program), "Store", "Boom.ini"), "rb") as file:
+        return int(file.read().decode("gbk").strip().strip('"'))
+
+
+def choose_no_tune(program):
+    """The game in folder `program` starts with no tune, whatever an earlier run chose."""
+    write_setting(os.path.join(os.path.dirname(program), "Store", "Boom.ini"), "0")
+
+
+def measure_tune_memory(session, env, program, recording):
+    """Resident memory of one game through its first tune and CHANGES changes of tune. Each
+    change is checked in the settings the game writes, and by the music heard after it."""
+    report = os.path.join(session.folder, "tune-memory.time")
+    choose_no_tune(program)
+    timer = session.launch("tune-memory", ["/usr/bin/time", "-v", "-o", report, program], env)
+    pid = wait_for("the program under GNU time", lambda: child_of(timer.pid), 20)
+    wait_for_window(env, TITLE, timer)
+    time.sleep(SETTLE)
+    figures = {"before the first tune": resident_mib(pid)}
+    chosen = choose_tune(env, recording, 1)
+    wait_for_sound(recording, chosen, timer)
+    time.sleep(PLAYING)
+    figures["first tune playing"] = resident_mib(pid)
+    figures["peak, first tune playing"] = resident_mib(pid, "VmHWM")
+    for change in range(1, CHANGES + 1):
+        slot = change % MENU_TUNES + 1
+        chosen = choose_tune(env, recording, slot)
+        wait_for(f"tune {slot} chosen", lambda: chosen_slot(program) == slot or None, 20)
+        wait_for_sound(recording, chosen + PLAYING / 2, timer)
+        time.sleep(PLAYING)
+        if change == 1:
+            figures["after the first change"] = resident_mib(pid)
+    figures[f"after {CHANGES} changes"] = resident_mib(pid)
+    os.kill(pid, signal.SIGTERM)
+    timer.wait(timeout=20)
+    with open(report) as file:
+        text = file.read()
+    kilobytes = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1))
+    figures["peak over the whole run"] = kilobytes / 1024
+    return figures
+
+
+def drop_page_cache():
+    subprocess.run(["sync"], check=True)
+    with open("/proc/sys/vm/drop_caches", "w") as file:
+        file.write("3\n")
+
+
+def measure_first_sound(session, env, program, recording, cold):
+    """Seconds from the choice of the first tune of a freshly started game to its first sound, one
+    figure per game; `cold` drops the page cache just before the choice."""
+    times = []
+    for run in range(FIRST_SOUND_RUNS):
+        choose_no_tune(program)
+        process = session.launch(f"first-sound-{int(cold)}-{run}", [program], env)
+        wait_for_window(env, TITLE, process)
+        time.sleep(SETTLE)
+        if cold:
+            drop_page_cache()
+        if recording.loudest(recording.now() - SETTLE / 2, recording.now()) > SILENCE:
+            raise RuntimeError("the game sounded before a tune was chosen")
+        chosen = choose_tune(env, recording, 1)
+        times.append(wait_for_sound(recording, chosen, process) - chosen)
+        session.end(process)
+    return times
+
+
+def measure_soundfont(session, env, soundfont, folders, recording):
+    env = dict(env, **{SOUNDFONT_VARIABLE: soundfont})
+    no_tune, tune, tune_file = folders
+    say(f"  memory through {CHANGES} changes of tune ...")
+    memory = measure_tune_memory(session, env, no_tune, recording)
+    say("  first sound ...")
+    first = {"page cache as it is": measure_first_sound(session, env, no_tune, recording, False)}
+    if os.geteuid() == 0:
+        first["page cache dropped"] = measure_first_sound(session, env, no_tune, recording, True)
+    say(f"  processor time over {CPU_WINDOW:.0f} s ...")
+    cpu = {"music on": measure_cpu(session, env, "cpu-on", [tune], recording),
+           "fluidsynth": measure_cpu(session, env, "cpu-fluidsynth",
+                                     ["fluidsynth", "-a", "pulseaudio", "-ni", soundfont,
+                                      tune_file, tune_file, tune_file], recording)}
+    return memory, first, cpu
+
+
+def print_soundfont(name, soundfont, memory, first, cpu, music_off):
+    say("")
+    say(f"{name}: {soundfont} ({os.path.getsize(soundfont) / 2**20:.1f} MiB)")
+    before = memory["before the first tune"]
+    for label, value in memory.items():
+        extra = ""
+        if label == "first tune playing":
+            extra = f" {value - before:+6.1f} MiB  <= +15 MiB over no tune"
+        elif label == f"after {CHANGES} changes":
+            extra = (f" {value - memory['after the first change']:+6.1f} MiB"
+                     f"  within 2 MiB of after the first change")
+        say(f"{'  resident memory, ' + label:44} {value:10.1f} MiB{extra}")
+    for label, times in first.items():
+        say(f"{'  first sound, ' + label:44} {statistics.median(times) * 1000:11.1f} ms"
+            f"  (median of {len(times)}, {min(times) * 1000:.0f} to {max(times) * 1000:.0f})")
+    say(f"{'  cpu, music off':44} {music_off:12.3f} %")
+    say(f"{'  cpu, music on':44} {cpu['music on']:12.3f} % "
+        f"{cpu['music on'] / cpu['fluidsynth']:6.2f}x the fluidsynth player")
+    say(f"{'  cpu, fluidsynth player, same file':44} {cpu['fluidsynth']:12.3f} %")
+
+
 def print_starts(starts):
     label, background = starts["label floor"], starts["background floor"]
     say(f"{'start, bare Qt window with a Chinese label':44} {label * 1000:11.1f} ms")
@@ -426,6 +614,8 @@ def main():
     parser.add_argument("--build-dir", help="a Release build of the game to take")
     parser.add_argument("--runs", type=int, default=40, help="starts timed per program")
     parser.add_argument("--start-only", action="store_true", help="measure the starts alone")
+    parser.add_argument("--music-only", action="store_true",
+                        help="measure the figures of the two soundfonts alone")
     parser.add_argument("--cold", action="store_true",
                         help="drop the page cache before every start (as root)")
     parser.add_argument("--desktop", action="store_true",
@@ -437,12 +627,14 @@ def main():
     game, tools = build(options.build_dir)
     label_floor = os.path.join(tools, "cjk_label_window")
     background_floor = os.path.join(tools, "background_label_window")
+    soundfonts = [] if options.start_only else [
+        ("TimGM6mb, Debian's default-GM.sf2", SOUNDFONT), ("FluidR3", fluidr3_soundfont())]
 
     session = Session()
     try:
         env = dict(os.environ)
         for inherited in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "WAYLAND_DISPLAY",
-                          "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER"):
+                          "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER", SOUNDFONT_VARIABLE):
             env.pop(inherited, None)
         runtime = os.path.join(session.folder, "runtime")
         os.mkdir(runtime, 0o700)
@@ -458,15 +650,17 @@ def main():
         loop = program_folder(game, session.folder, "loop", LOOP_SLOT)
         tune_file = os.path.join(os.path.dirname(tune), "Music", "茉莉花.mid")
 
-        say(f"start to the mapped window, median of {options.runs} starts (hyperfine)"
-            + (", each from a dropped page cache" if options.cold else "")
-            + (", inside a desktop-like session" if options.desktop else "") + " ...")
-        timer = os.path.join(tools, "first_map_time")
-        starts = measure_start(session, env, timer, options.runs, [
-            ("label floor", LABEL_FLOOR_TITLE, [label_floor]),
-            ("background floor", BACKGROUND_FLOOR_TITLE, [background_floor]),
-            ("no tune", TITLE, [no_tune]),
-            ("tune", TITLE, [tune])], cold=options.cold)
+        starts = None
+        if not options.music_only:
+            say(f"start to the mapped window, median of {options.runs} starts (hyperfine)"
+                + (", each from a dropped page cache" if options.cold else "")
+                + (", inside a desktop-like session" if options.desktop else "") + " ...")
+            timer = os.path.join(tools, "first_map_time")
+            starts = measure_start(session, env, timer, options.runs, [
+                ("label floor", LABEL_FLOOR_TITLE, [label_floor]),
+                ("background floor", BACKGROUND_FLOOR_TITLE, [background_floor]),
+                ("no tune", TITLE, [no_tune]),
+                ("tune", TITLE, [tune])], cold=options.cold)
         if options.start_only:
             say("")
             print_starts(starts)
@@ -474,62 +668,69 @@ def main():
         # Recorded from here on, not while the starts are timed.
         recording = Recording(server, session.launch).start()
         wait_for("the recording to run", lambda: recording.reached(0.1), 20)
-        say("peak memory (GNU time -v) ...")
-        memory = {
-            "label floor": measure_peak_memory(session, env, "label-floor", [label_floor],
-                                               LABEL_FLOOR_TITLE),
-            "background floor": measure_peak_memory(session, env, "background-floor",
-                                                    [background_floor],
-                                                    BACKGROUND_FLOOR_TITLE),
-            "no tune": measure_peak_memory(session, env, "no-tune", [no_tune], TITLE),
-            "tune": measure_peak_memory(session, env, "tune", [tune], TITLE, recording)}
-        say(f"processor time over {CPU_WINDOW:.0f} s ...")
-        cpu = {
-            "music off": measure_cpu(session, env, "cpu-off", [no_tune], recording, TITLE),
-            "music on": measure_cpu(session, env, "cpu-on", [tune], recording),
-            "fluidsynth": measure_cpu(session, env, "cpu-fluidsynth",
-                                      ["fluidsynth", "-a", "pulseaudio", "-ni", SOUNDFONT,
-                                       tune_file, tune_file, tune_file], recording),
+        memory, gaps, no_server = None, None, None
+        if not options.music_only:
+            say("peak memory (GNU time -v) ...")
+            memory = {
+                "label floor": measure_peak_memory(session, env, "label-floor", [label_floor],
+                                                   LABEL_FLOOR_TITLE),
+                "background floor": measure_peak_memory(session, env, "background-floor",
+                                                        [background_floor],
+                                                        BACKGROUND_FLOOR_TITLE),
+                "no tune": measure_peak_memory(session, env, "no-tune", [no_tune], TITLE),
+                "tune": measure_peak_memory(session, env, "tune", [tune], TITLE, recording)}
+            say("loop gap ...")
+            gaps = measure_loop_gap(session, env, [loop], recording)
             # A socket nothing serves: the game waits for a server (this machine has no sound
             # card for it to fall back to).
-            "no server": measure_cpu(
+            say(f"processor time over {CPU_WINDOW:.0f} s while no sound server answers ...")
+            no_server = measure_cpu(
                 session, dict(env, PULSE_SERVER="unix:" + os.path.join(session.folder, "none")),
-                "cpu-no-server", [tune], recording, TITLE)}
-        say("loop gap ...")
-        gaps = measure_loop_gap(session, env, [loop], recording)
-    except (RuntimeError, Failure) as failure:
+                "cpu-no-server", [tune], recording, TITLE)
+        say(f"processor time over {CPU_WINDOW:.0f} s with the music off ...")
+        music_off = measure_cpu(session, env, "cpu-off", [no_tune], recording, TITLE)
+        by_soundfont = []
+        for name, soundfont in soundfonts:
+            say(f"{name}: {soundfont} ...")
+            by_soundfont.append((name, soundfont, *measure_soundfont(
+                session, env, soundfont, (no_tune, tune, tune_file), recording)))
+    except (RuntimeError, Failure, subprocess.CalledProcessError) as failure:
         logs = "\n".join(f"--- {name}.log ---\n{session.log(name)[-3000:]}"
                          for name in ("cpu-off", "cpu-on", "cpu-fluidsynth", "cpu-no-server",
-                                      "loop", "no-tune", "tune", "label-floor",
-                                      "background-floor")
+                                      "loop", "no-tune",
+                                      "tune", "label-floor", "background-floor", "tune-memory")
                          if session.log(name))
         sys.exit(f"{failure}\n{logs}")
     finally:
         session.close()
 
     say("")
+    say("raw figures: " + json.dumps({"starts": starts, "memory": memory, "gaps": gaps,
+                                      "music off": music_off, "no server": no_server,
+                                      "soundfonts": by_soundfont}))
     say(f"{'figure':44} {'value':>14} {'mark':>12}")
-    print_starts(starts)
-    labels = {"label floor": "bare window with a label",
-              "background floor": "bare window with its background",
-              "no tune": "no tune chosen", "tune": "tune playing"}
-    for name, label in labels.items():
-        extra = (f" {memory[name] - memory['background floor']:+6.1f} MiB  <= +5 MiB"
-                 if name == "no tune" else "")
-        say(f"{'peak memory, ' + label:44} {memory[name]:10.1f} MiB{extra}")
-    say(f"{'cpu, music off':44} {cpu['music off']:12.3f} %   <  0.1 %")
-    say(f"{'cpu, music on':44} {cpu['music on']:12.3f} % "
-        f"{cpu['music on'] / cpu['fluidsynth']:6.2f}x  <= 1.10x")
-    say(f"{'cpu, fluidsynth player, same file':44} {cpu['fluidsynth']:12.3f} %")
-    say(f"{'cpu, music on, no sound server answers':44} {cpu['no server']:12.3f} % "
-        f"{cpu['no server'] / cpu['music on']:6.2f}x of music on")
+    if starts:
+        print_starts(starts)
+    if memory:
+        labels = {"label floor": "bare window with a label",
+                  "background floor": "bare window with its background",
+                  "no tune": "no tune chosen", "tune": "tune playing"}
+        for name, label in labels.items():
+            extra = (f" {memory[name] - memory['background floor']:+6.1f} MiB  <= +5 MiB"
+                     if name == "no tune" else "")
+            say(f"{'peak memory, ' + label:44} {memory[name]:10.1f} MiB{extra}")
+    say(f"{'cpu, music off':44} {music_off:12.3f} %   <  0.1 %")
+    if no_server is not None:
+        say(f"{'cpu, tune chosen, no sound server answers':44} {no_server:12.3f} %")
     if gaps:
         median = statistics.median(gaps)
         say(f"{f'loop gap, {len(gaps)} loops: median':44} {median * 1000:11.1f} ms")
         say(f"{'loop gap, longest':44} {max(gaps) * 1000:11.1f} ms   <= 123 ms")
         say(f"{'loop gap, shortest':44} {min(gaps) * 1000:11.1f} ms")
-    else:
+    elif gaps is not None:
         say("loop gap: no loop heard")
+    for name, soundfont, tune_memory, first, cpu in by_soundfont:
+        print_soundfont(name, soundfont, tune_memory, first, cpu, music_off)
     return 0
 
 

@@ -34,6 +34,10 @@ QByteArray readTune(const QString& path) {
 } // namespace
 
 QStringList FluidSynthOptions::defaultSoundfonts() {
+    const QString chosen = qEnvironmentVariable("QUORNDEL_SOUNDFONT");
+    if (!chosen.isEmpty()) {
+        return {chosen};
+    }
     return {QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
             QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
             QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2")};
@@ -53,12 +57,18 @@ struct FluidSynthDevice::Engine {
         if (!state.isCurrentOpen(open)) {
             return; // closed again before the worker came to it
         }
-        if (!renderer.loadSynth(options.soundfonts) ||
-            (!options.offline && !renderer.startAudio(options.audioDrivers))) {
+        if (!renderer.loadSynth(options.soundfonts)) {
             state.markFailed(open);
             return;
         }
+        // The piece's instruments load before the audio output starts, which would otherwise
+        // wait for them in the middle of its samples.
         renderer.setPiece(open, midi);
+        if (!options.offline && !renderer.startAudio(options.audioDrivers)) {
+            renderer.clearPiece(); // nothing plays it: its instruments go again
+            state.markFailed(open);
+            return;
+        }
         state.markReady(open);
     }
 

@@ -21,6 +21,8 @@ namespace quorndel::media {
 struct FluidSynthOptions {
     // The first of these that exists and loads is used: Debian's choice of General MIDI
     // soundfont (the best one installed, by its ranking), else the two it usually chooses from.
+    // A path in the environment variable QUORNDEL_SOUNDFONT stands in for all three (for the
+    // benchmarks, which measure the music with more than one soundfont on one machine).
     QStringList soundfonts = defaultSoundfonts();
     // Tried in order until one starts: the sound servers a desktop offers (PipeWire desktops
     // also serve PulseAudio clients), then the sound card itself. When none starts, the open

@@ -23,11 +23,22 @@
     function(new_fluid_synth)                                                                      \
     function(delete_fluid_synth)                                                                   \
     function(fluid_synth_sfload)                                                                   \
+    function(fluid_synth_set_bank_offset)                                                          \
+    function(fluid_synth_program_change)                                                           \
+    function(fluid_synth_sysex)                                                                    \
+    function(fluid_synth_get_channel_preset)                                                       \
+    function(fluid_preset_get_sfont)                                                               \
+    function(fluid_preset_get_banknum)                                                             \
+    function(fluid_preset_get_num)                                                                 \
+    function(fluid_sfont_get_id)                                                                   \
+    function(fluid_synth_pin_preset)                                                               \
+    function(fluid_synth_unpin_preset)                                                             \
     function(fluid_synth_process)                                                                  \
     function(fluid_synth_system_reset)                                                             \
     function(fluid_synth_count_midi_channels)                                                      \
     function(fluid_synth_cc)                                                                       \
     function(fluid_synth_all_notes_off)                                                            \
+    function(fluid_synth_all_sounds_off)                                                           \
     function(new_fluid_player)                                                                     \
     function(delete_fluid_player)                                                                  \
     function(fluid_player_add_mem)                                                                 \

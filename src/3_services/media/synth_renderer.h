@@ -9,18 +9,26 @@
 // Each play gets a fresh player. A finished player of libfluidsynth 2.3 does not start again
 // reliably, and a fresh one always begins at the first event with its clock at zero.
 //
-// Loading (the library itself, fluidsynth_library.h, and the soundfont) and the audio output are
-// slow and belong on the worker thread; render() is for the audio thread or the test that stands
-// in for it.
+// The soundfont's samples are loaded as the tunes need them, not all at once: a General MIDI set
+// can weigh a hundred megabytes and more, of which a tune plays a few instruments. When a piece
+// is set, the instruments it chooses are loaded and held (pinned) for as long as it is the piece,
+// so its program changes find them in memory while it plays; a channel the piece does not play
+// keeps no instrument. Clearing the piece lets all of them go, and their samples with them.
+//
+// Loading (the library itself, fluidsynth_library.h, the soundfont and a piece's instruments)
+// and the audio output are slow and belong on the worker thread; render() is for the audio
+// thread or the test that stands in for it.
 #pragma once
 
 #include "playback_state.h"
+#include "tune_instruments.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <fluidsynth.h>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace quorndel::media {
 
@@ -47,10 +55,12 @@ public:
     bool startAudio(const QStringList& drivers);
     // Stops the audio output, if any; returns when its thread has ended.
     void stopAudio();
-    // The piece of the open `open`, as the bytes of a checked MIDI file.
+    // The piece of the open `open`, as the bytes of a checked MIDI file; loads the instruments it
+    // chooses, in place of those of the piece before. Call it before the audio output starts,
+    // which it would otherwise hold up while the samples load.
     void setPiece(PlaybackId open, const QByteArray& midi);
-    // Forgets the piece, cuts every sound and returns the channels to their start-up state, so
-    // the next piece begins as the first one did.
+    // Forgets the piece, cuts every sound, returns the channels to their start-up state, so the
+    // next piece begins as the first one did, and lets the piece's instruments go.
     void clearPiece();
 
     // Writes the next `frames` samples into the two channel buffers, which must hold that many:
@@ -62,6 +72,11 @@ private:
                                int outputCount, float* outputs[]);
     static int onPlayerTick(void* renderer, int tick);
 
+    // Under the render lock.
+    void resetChannels();
+    void loadInstruments(const TuneInstruments& instruments);
+    void holdChannelInstrument(int channel);
+    void releaseInstruments();
     void startRequestedPlay();
     void restartPiece(PlaybackId play);
     void deletePlayer();
@@ -86,6 +101,14 @@ private:
     PlaybackId playing_ = 0;
     bool endReported_ = false;
     int totalTicks_ = -1; // the piece's length in ticks, known once the player has read it
+    int soundfontId_ = -1;
+    struct HeldInstrument {
+        int soundfontId;
+        int bank;
+        int program;
+        bool operator==(const HeldInstrument&) const = default;
+    };
+    std::vector<HeldInstrument> held_; // the piece's instruments, pinned in memory
 };
 
 } // namespace quorndel::media

@@ -9,12 +9,25 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORNDEL_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORNDEL_ADDRESS_SANITIZER
+#endif
+#endif
+#ifdef QUORNDEL_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace quorndel::media {
 namespace {
@@ -284,13 +297,18 @@ TEST_F(FluidSynthDeviceTest, OpenFailsSilentlyWithoutSoundfontOrAudioOutput) {
     brokenSoundfont.soundfonts = {notASoundfont.fileName()};
     FluidSynthOptions noAudioOutput; // a real output, of a kind this machine does not have
     noAudioOutput.audioDrivers = {"no-such-audio-output"};
+    // The soundfont named in the environment stands in for the installed ones.
+    qputenv("QUORNDEL_SOUNDFONT", QFile::encodeName(folder_.path() + "/none.sf2"));
+    FluidSynthOptions soundfontNamedMissing = offline();
+    qunsetenv("QUORNDEL_SOUNDFONT");
 
     const struct {
         const char* what;
         FluidSynthOptions options;
     } cases[] = {{"no soundfont", noSoundfont},
                  {"a soundfont that does not load", brokenSoundfont},
-                 {"no audio output", noAudioOutput}};
+                 {"no audio output", noAudioOutput},
+                 {"the soundfont named in QUORNDEL_SOUNDFONT missing", soundfontNamedMissing}};
     for (const auto& c : cases) {
         FluidSynthDevice device(c.options);
         device.open(folder_.path(), kTune);
@@ -379,6 +397,93 @@ TEST_F(FluidSynthDeviceTest, WithoutASoundServerThePieceKeepsItsTimeAsIfHeard) {
     EXPECT_EQ(seen, QStringList({playingMode(), stoppedMode()})) << "the piece ended in time";
     device.playFromStart();
     EXPECT_EQ(device.status(), playingMode()) << "and the loop plays it again";
+}
+
+TEST_F(FluidSynthDeviceTest, EveryChannelSoundsTheInstrumentTheTuneChoosesForIt) {
+    // No instrument is chosen before the first note, so the channel plays with the one it starts
+    // with; half-way the tune changes to an organ, whose note sounds for as long as it is held.
+    // The synthesizer loads an instrument's samples only for a channel that chooses it.
+    const TestPiece changing{-1,
+                             {{67, 0, kTicksPerSecond * 4 / 10},
+                              {60, kTicksPerSecond * 6 / 10, kTicksPerSecond * 4 / 10}},
+                             kTicksPerSecond,
+                             {{kTicksPerSecond / 2, 19}}};
+    folder_.add("Changing", midiFile(changing));
+    FluidSynthDevice device(offline());
+    Listener listener(device);
+    ASSERT_NO_FATAL_FAILURE(openAndSettle(device, "Changing"));
+    for (const char* pass : {"first pass", "second pass"}) {
+        device.playFromStart();
+        EXPECT_GT(listener.level(frames(0.4)), 0.005)
+            << pass << ": the note before any instrument is chosen";
+        listener.level(frames(0.25));
+        EXPECT_GT(listener.level(frames(0.3)), 0.005) << pass << ": the organ chosen later";
+        listener.untilModeLeaves(playingMode(), frames(5));
+        ASSERT_EQ(device.status(), stoppedMode());
+    }
+}
+
+// Bytes the program holds allocated now: the allocator's own count, exact and free of what the
+// system's page handling does.
+std::size_t allocatedBytes() {
+#ifdef QUORNDEL_ADDRESS_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+TEST_F(FluidSynthDeviceTest, ATuneHoldsTheSamplesOfItsInstrumentsAndLetsThemGoWhenItCloses) {
+    // A tune that chooses no instrument and plays no note: the synthesizer with nothing loaded.
+    folder_.add("Nothing", midiFile({-1, {}, kTicksPerSecond / 2}));
+    folder_.add("Strings", midiFile({48, {{60, 0, kTicksPerQuarter}}, kTicksPerSecond}));
+    FluidSynthDevice device(offline());
+    Listener listener(device);
+    const auto openAndPlay = [&](const QString& name) {
+        device.close(); // the worker lets the piece before go, then opens this one
+        ASSERT_NO_FATAL_FAILURE(openAndSettle(device, name));
+        device.playFromStart();
+        listener.level(frames(0.3));
+    };
+    ASSERT_NO_FATAL_FAILURE(openAndPlay("Nothing"));
+    const std::size_t bare = allocatedBytes();
+
+    ASSERT_NO_FATAL_FAILURE(openAndPlay("Strings"));
+    const std::size_t withStrings = allocatedBytes();
+    EXPECT_GT(withStrings, bare + 256 * 1024) << "the strings' samples load with their tune";
+    for (int change = 0; change < 4; ++change) {
+        ASSERT_NO_FATAL_FAILURE(openAndPlay("Nothing"));
+        ASSERT_NO_FATAL_FAILURE(openAndPlay("Strings"));
+    }
+    EXPECT_LT(allocatedBytes(), withStrings + 64 * 1024) << "changes of tune hold no more";
+
+    ASSERT_NO_FATAL_FAILURE(openAndPlay("Nothing"));
+    EXPECT_LT(allocatedBytes(), bare + 64 * 1024) << "the strings' samples went with their tune";
+}
+
+TEST_F(FluidSynthDeviceTest, TheGamesTunesSoundWithEveryInstrumentLoadedBeforeTheyPlay) {
+    const QDir shipped(QStringLiteral(QUORNDEL_SHIPPED_MUSIC));
+    const QStringList tunes = shipped.entryList({"*.mid"}, QDir::Files);
+    ASSERT_FALSE(tunes.isEmpty()) << shipped.path().toStdString();
+    FluidSynthDevice device(offline());
+    Listener listener(device);
+    for (const QString& file : tunes) {
+        const QString name = QFileInfo(file).completeBaseName();
+        device.close();
+        device.open(shipped.path(), name);
+        ASSERT_EQ(testing::settledMode(device), stoppedMode()) << name.toStdString();
+        const std::size_t ready = allocatedBytes();
+        device.playFromStart();
+        double quietest = 1.0;
+        for (int second = 0; second < 4; ++second) {
+            quietest = std::min(quietest, listener.level(frames(1.0)));
+        }
+        EXPECT_GT(quietest, 0.005) << name.toStdString() << " sounds throughout";
+        // Samples loaded while the music plays would hold it up: the worker loaded every one
+        // the tune chooses before it counted as ready.
+        EXPECT_LT(allocatedBytes(), ready + 64 * 1024) << name.toStdString();
+    }
 }
 
 int threadsOfThisProcess() {

@@ -69,7 +69,13 @@ QByteArray midiFile(const TestPiece& piece) {
         0);
 
     std::vector<TimedEvent> offs;
-    std::vector<TimedEvent> ons{{0, bytesOf({0xC0, piece.program})}};
+    std::vector<TimedEvent> ons;
+    if (piece.program >= 0) {
+        ons.push_back({0, bytesOf({0xC0, piece.program})});
+    }
+    for (const TestProgramChange& change : piece.programChanges) {
+        ons.push_back({change.tick, bytesOf({0xC0, change.program})});
+    }
     for (const TestNote& note : piece.notes) {
         ons.push_back({note.startTick, bytesOf({0x90, note.key, 96})});
         if (note.lengthTicks > 0) {

@@ -19,10 +19,16 @@ struct TestNote {
     int lengthTicks = 0; // 0: the note is never let go (no note-off in the file)
 };
 
+struct TestProgramChange {
+    int tick = 0;
+    int program = 0;
+};
+
 struct TestPiece {
-    int program = 0; // General MIDI instrument, 0 = piano
+    int program = 0; // General MIDI instrument, 0 = piano; -1: none chosen at the start
     std::vector<TestNote> notes;
     int endTick = 0; // where the track ends: the piece's last event
+    std::vector<TestProgramChange> programChanges = {}; // later changes of instrument
 };
 
 // A format-1 standard MIDI file: a tempo track, and the piece's notes on channel 1.
