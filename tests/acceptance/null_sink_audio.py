@@ -161,22 +161,23 @@ def run_pactl(env, *arguments):
 
 
 def wait_for_sink(server, processes, timeout):
-    """Waits until `server` answers with its sink among its sinks, and makes that sink the
-    default."""
+    """Waits until `server` answers with its sink among its sinks, and has made that sink the
+    default. PipeWire lists the sink a moment before its session manager takes a default sink:
+    until then it refuses one, and is asked again."""
     deadline = time.monotonic() + timeout
     while True:
         for process in processes:
             if process.poll() is not None:
                 raise AudioFailure(f"{process.args[0]} ended with status {process.returncode}")
         sinks = server.pactl("list", "short", "sinks")
-        if sinks.returncode == 0 and server.sink in sinks.stdout.split():
-            break
+        listed = sinks.returncode == 0 and server.sink in sinks.stdout.split()
+        if listed and server.pactl("set-default-sink", server.sink).returncode == 0:
+            return
         if time.monotonic() > deadline:
-            raise AudioFailure(f"{server.name} did not answer with the sink {server.sink} within "
-                               f"{timeout:.0f} s")
+            raise AudioFailure(f"{server.name} refused the sink {server.sink} as its default"
+                               if listed else f"{server.name} did not answer with the sink "
+                               f"{server.sink} within {timeout:.0f} s")
         time.sleep(0.05)
-    if server.pactl("set-default-sink", server.sink).returncode != 0:
-        raise AudioFailure(f"{server.name} has no sink {server.sink}")
 
 
 def end(process):
