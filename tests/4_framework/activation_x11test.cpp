@@ -28,18 +28,7 @@ namespace {
 // A patch of the screen at a point of the window's client area shows that window, not another
 // one over it.
 bool showsOnScreen(framework::Form& form, QPoint inClientArea) {
-    framework::ClientArea* client = form.window()->clientArea();
-    if (testing::screenReadFromStacking()) {
-        // No picture to read back: the window manager's stacking order tells which is in front.
-        return testing::topmostAt(form.window(), client->mapToGlobal(inClientArea));
-    }
-    const QImage own = client->grab(QRect(inClientArea, QSize(8, 8))).toImage();
-    const QPoint global = client->mapToGlobal(inClientArea);
-    const QImage shown = QGuiApplication::primaryScreen()
-                             ->grabWindow(0, global.x(), global.y(), 8, 8)
-                             .toImage()
-                             .convertToFormat(own.format());
-    return shown == own;
+    return testing::showsOnScreen(form.window()->clientArea(), inClientArea, QSize(8, 8));
 }
 
 QPoint centreOf(framework::Form& form) {
@@ -51,20 +40,16 @@ using testing::trigger;
 
 } // namespace
 
-class ActivationTest : public QObject {
+class ActivationTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    ActivationTest() : ProgramTest(Start::BeforeEachTest) {}
 
 private slots:
-    void init() {
-        program_ = std::make_unique<testing::TestProgram>();
-        program_->start();
-        form1_ = &(*program_)->form1();
-    }
-    void cleanup() { program_.reset(); }
 
     void secondaryWindowIsPlacedByTheRuleWhenLoaded() {
         windows::Form2& help = (*program_)->form2();
-        QVERIFY(click(*form1_, form1::Command5));
+        QVERIFY(click(board(), form1::Command5));
         QVERIFY(QTest::qWaitForWindowExposed(help.window()));
         testing::waitUntilPlacedByTheRule(help.window());
         if (QTest::currentTestFailed()) {
@@ -78,7 +63,7 @@ private slots:
 
     void rulesOpenedFromTheHelpLauncherEndsShownInFrontAndActive() {
         app::Program& program = **program_;
-        QVERIFY(click(*form1_, form1::Command5));
+        QVERIFY(click(board(), form1::Command5));
         QTRY_COMPARE(activeForm(), &asForm(program.form2()));
         QVERIFY(click(program.form2(), form2::Command1));
         QTRY_COMPARE(activeForm(), &asForm(program.form3()));
@@ -90,7 +75,7 @@ private slots:
 
     void activatingTheMainWindowBringsAShownSecondaryWindowBack() {
         app::Program& program = **program_;
-        QVERIFY(trigger(*form1_, form1::gametext));
+        QVERIFY(trigger(board(), form1::gametext));
         QTRY_COMPARE(activeForm(), &asForm(program.form3()));
         program.form3().window()->move(40, 30); // the player dragged it aside
         QVERIFY(activateMainWindow());
@@ -102,9 +87,9 @@ private slots:
 
     void twoScenesShownTogetherSettleWithTheChosenOneInFront() {
         app::Program& program = **program_;
-        QVERIFY(trigger(*form1_, form1::mRedBlue));
+        QVERIFY(trigger(board(), form1::mRedBlue));
         QTRY_COMPARE(activeForm(), &asForm(program.form8()));
-        QVERIFY(trigger(*form1_, form1::mGreen));
+        QVERIFY(trigger(board(), form1::mGreen));
         QTRY_COMPARE(activeForm(), &asForm(program.form7())); // just opened: in front of the room
         settle();
         QCOMPARE(activeForm(), &asForm(program.form7()));
@@ -128,7 +113,7 @@ private slots:
             QVERIFY(showsOnScreen(program.form7(), QPoint(2, 2)));
         }
         QVERIFY(
-            !showsOnScreen(*form1_, form1_->window()->clientArea()->mapFromGlobal(room.center())));
+            !showsOnScreen(board(), board().window()->clientArea()->mapFromGlobal(room.center())));
     }
 
 private:
@@ -138,11 +123,11 @@ private:
     // Makes the main window active, as the player's click on it does, and waits until the game
     // has seen it become active: whatever the re-show rule does next answers that.
     bool activateMainWindow() {
-        const QWindow* main = form1_->window()->windowHandle();
+        const QWindow* main = board().window()->windowHandle();
         bool seen = false;
         const auto connection = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
                                         [&seen, main](QWindow* window) { seen |= window == main; });
-        form1_->window()->activateWindow();
+        board().window()->activateWindow();
         const bool activated = QTest::qWaitFor([&seen] { return seen; }, 10000);
         disconnect(connection);
         return activated;
@@ -186,9 +171,6 @@ private:
         disconnect(connection);
         QVERIFY2(settled, "the active window did not come to rest");
     }
-
-    std::unique_ptr<testing::TestProgram> program_;
-    windows::Form1* form1_ = nullptr;
 };
 
 QTEST_MAIN(ActivationTest)

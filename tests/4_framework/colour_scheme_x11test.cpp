@@ -94,7 +94,7 @@ private slots:
     }
 
     void cleanup() {
-        program_.reset();
+        ProgramTest::cleanup();
         useScheme(Scheme::Default);
     }
 

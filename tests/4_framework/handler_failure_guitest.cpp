@@ -8,6 +8,7 @@
 #include "4_framework/combo_box.h"
 #include "4_framework/form.h"
 #include "4_framework/window_manager.h"
+#include "support/windows_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -100,13 +101,12 @@ protected:
 
 } // namespace
 
-class HandlerFailureTest : public QObject {
+class HandlerFailureTest : public testing::WindowsTest {
     Q_OBJECT
 
 private slots:
     void init() {
-        manager_ = std::make_unique<framework::WindowManager>();
-        manager_->setProgramEndAction([](int) {});
+        WindowsTest::init();
         failures_ = 0;
         lastError_.clear();
         manager_->handlers().setHandlerFailureHook([this](std::exception_ptr failure) {
@@ -117,13 +117,7 @@ private slots:
                 lastError_ = QString::fromUtf8(error.what());
             }
         });
-        form_ = std::make_unique<FailingForm>(*manager_);
-    }
-    void cleanup() {
-        QTest::qWait(1); // timers the manager set run out before it goes
-        form_.reset();
-        manager_.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // unloaded windows
+        form_ = &makeWindow<FailingForm>();
     }
 
     void aFailingClickStopsWhereItFails() {
@@ -162,7 +156,7 @@ private slots:
         other.failOnLoad = true;
         // A click that opens another window and then goes on: the other window's load fails.
         QObject::connect(form_->control<QAbstractButton>(FailingForm::Control::Command4),
-                         &QAbstractButton::clicked, form_.get(), [&] {
+                         &QAbstractButton::clicked, form_, [&] {
                              form_->run([&] {
                                  manager_->open(other);
                                  form_->steps.append(u"after the open"_qs);
@@ -204,8 +198,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<framework::WindowManager> manager_;
-    std::unique_ptr<FailingForm> form_;
+    FailingForm* form_ = nullptr;
     int failures_ = 0;
     QString lastError_;
 };

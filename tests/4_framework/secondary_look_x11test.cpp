@@ -7,27 +7,13 @@
 #include "5_windows/form1/form1.h"
 #include "5_windows/form7_form8_scenes.h"
 #include "support/test_program.h"
+#include "support/x11_desktop.h"
 
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTest>
 
 using namespace quorndel;
 
 namespace scene = quorndel::layout::scene;
-
-namespace {
-
-QImage onScreen(QWidget* widget, QRect area) {
-    const QPoint global = widget->mapToGlobal(area.topLeft());
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, global.x(), global.y(), area.width(), area.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
 
 class SecondaryLookTest : public testing::ProgramTest {
     Q_OBJECT
@@ -47,7 +33,7 @@ private slots:
                 client->picture().toImage().convertToFormat(QImage::Format_RGB32);
             QVERIFY(picture.width() > client->width() && picture.height() > client->height());
             // The server draws the window in its own time.
-            QTRY_COMPARE(onScreen(client, QRect(0, 0, 4, 4)).pixelColor(1, 1),
+            QTRY_COMPARE(testing::shownOnScreen(client, QRect(0, 0, 4, 4)).pixelColor(1, 1),
                          picture.pixelColor(1, 1));
             saveIfAsked(*form);
             if (QTest::currentTestFailed()) {
@@ -77,20 +63,15 @@ private slots:
 
 private:
     void saveIfAsked(framework::Form& form) const {
-        const QByteArray folder = qgetenv("QUORNDEL_SCREENSHOT_DIR");
-        if (folder.isEmpty()) {
+        if (!qEnvironmentVariableIsSet("QUORNDEL_SCREENSHOT_DIR")) {
             return;
         }
-        QWidget* window = form.window();
         // The picture is taken once the server shows what the window draws.
         framework::ClientArea* client = form.window()->clientArea();
         const QRect corner(0, 0, 16, 16);
-        QTRY_COMPARE(onScreen(client, corner),
+        QTRY_COMPARE(testing::shownOnScreen(client, corner),
                      client->grab(corner).toImage().convertToFormat(QImage::Format_RGB32));
-        const QRect frame = window->frameGeometry();
-        QGuiApplication::primaryScreen()
-            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-            .save(QDir(QString::fromLocal8Bit(folder)).filePath(form.name() + u".png"_qs));
+        testing::saveScreenshotIfAsked(form.window(), form.name() + u".png"_qs);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "4_framework/combo_box.h"
 #include "4_framework/form.h"
 #include "4_framework/window_manager.h"
+#include "support/windows_test.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -84,21 +85,20 @@ QStringList fromTheUnload(const QStringList& steps, const QString& mark) {
 
 } // namespace
 
-class UnloadGuardTest : public QObject {
+class UnloadGuardTest : public testing::WindowsTest {
     Q_OBJECT
 
 private slots:
     void init() {
-        manager_ = std::make_unique<framework::WindowManager>();
-        manager_->setProgramEndAction([](int) {});
-        recording_ = std::make_unique<RecordingForm>(*manager_);
-        opener_ = std::make_unique<OpenerForm>(*manager_, *recording_);
+        WindowsTest::init();
+        recording_ = &makeWindow<RecordingForm>();
+        opener_ = &makeWindow<OpenerForm>(*recording_);
         manager_->setMainForm(*opener_);
         manager_->open(*opener_);
         QVERIFY(QTest::qWaitForWindowActive(opener_->window()));
         manager_->open(*recording_);
         QVERIFY(QTest::qWaitForWindowActive(recording_->window()));
-        QTRY_COMPARE(manager_->activeForm(), recording_.get());
+        QTRY_COMPARE(manager_->activeForm(), recording_);
         recording_->box()->addToList(u"alpha"_qs);
         recording_->box()->addToList(u"beta"_qs);
         recording_->box()->setFocus(Qt::TabFocusReason);
@@ -106,14 +106,6 @@ private slots:
         QTest::keyClicks(recording_->box(), u"beta"_qs); // a listed name, typed
         QCOMPARE(recording_->box()->text(), u"beta"_qs);
     }
-    void cleanup() {
-        QTest::qWait(1); // the manager's pending check for no window left
-        recording_.reset();
-        opener_.reset();
-        manager_.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // unloaded windows
-    }
-
     // What the unload must keep out: the toolkit does report it when the box loses the focus.
     void leavingTheBoxWithAListedNameFinishesTheEditButPicksNothing() {
         opener_->window()->activateWindow();
@@ -172,9 +164,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<framework::WindowManager> manager_;
-    std::unique_ptr<RecordingForm> recording_;
-    std::unique_ptr<OpenerForm> opener_;
+    RecordingForm* recording_ = nullptr;
+    OpenerForm* opener_ = nullptr;
 };
 
 QTEST_MAIN(UnloadGuardTest)

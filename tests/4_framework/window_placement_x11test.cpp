@@ -29,20 +29,7 @@ namespace {
 // The screen shows the window's client area where the toolkit believes it stands: the geometry
 // the test reads is the one on the screen, not only the one last asked for.
 bool clientAreaShowsOnScreen(framework::Form& form) {
-    framework::ClientArea* client = form.window()->clientArea();
-    if (testing::screenReadFromStacking()) {
-        // No picture to read back: the window manager tells where the window stands instead.
-        return testing::topmostAt(form.window(), client->mapToGlobal(QPoint(2, 2)));
-    }
-    const QRect corner(0, 0, 24, 24);
-    const QImage own = client->grab(corner).toImage();
-    const QPoint global = client->mapToGlobal(corner.topLeft());
-    const QImage shown =
-        QGuiApplication::primaryScreen()
-            ->grabWindow(0, global.x(), global.y(), corner.width(), corner.height())
-            .toImage()
-            .convertToFormat(own.format());
-    return shown == own;
+    return testing::showsOnScreen(form.window()->clientArea(), QPoint(2, 2), QSize(24, 24));
 }
 
 } // namespace

@@ -29,18 +29,19 @@ using testing::storeRecord;
 namespace form1 = quorndel::layout::form1;
 namespace form5 = quorndel::layout::form5;
 
-class MusicListTest : public QObject {
+class MusicListTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    MusicListTest() : ProgramTest(Start::ByTheTest) {}
 
 private slots:
     void init() {
-        game_ = std::make_unique<testing::TestProgram>();
+        ProgramTest::init();
         for (int n = 1; n <= 10; ++n) {
-            game_->folder.setBytes(QStringLiteral("Data%1.ini").arg(n), storeRecord(QString()));
+            program_->folder.setBytes(QStringLiteral("Data%1.ini").arg(n), storeRecord(QString()));
         }
-        game_->start();
+        program_->start();
     }
-    void cleanup() { game_.reset(); }
 
     void addChooseAndDelete() {
         openSettings();
@@ -50,26 +51,26 @@ private slots:
         closeSettings();
         checkMenu({u"春天"_qs, u"summer"_qs, u"秋天"_qs});
 
-        main().menuItem(form1::mymusic, 3)->trigger();
-        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), storeRecord(u" 3"_qs));
+        board().menuItem(form1::mymusic, 3)->trigger();
+        QCOMPARE(program_->folder.bytes(u"Boom.ini"_qs), storeRecord(u" 3"_qs));
         QCOMPARE(checkedItems(), QList<int>{3});
-        QTRY_VERIFY(game_->media.commands().contains(media::playCommand()));
-        QCOMPARE(game_->media.commands().filter(u"OPEN"_qs).last(),
-                 media::openCommand(game_->folder.musicFolder(), u"秋天"_qs));
+        QTRY_VERIFY(program_->media.commands().contains(media::playCommand()));
+        QCOMPARE(program_->media.commands().filter(u"OPEN"_qs).last(),
+                 media::openCommand(program_->folder.musicFolder(), u"秋天"_qs));
 
         // Deleting the first tune moves the chosen one to slot 2, and it plays on.
         openSettings();
-        game_->media.clearCommands();
+        program_->media.clearCommands();
         type(u"春天"_qs);
         QVERIFY(settings().control(form5::Command2)->isEnabled());
         QTest::mouseClick(settings().control(form5::Command2), Qt::LeftButton);
-        QCOMPARE(game_->folder.bytes(u"Data1.ini"_qs), storeRecord(u"summer"_qs));
-        QCOMPARE(game_->folder.bytes(u"Data2.ini"_qs), storeRecord(u"秋天"_qs));
-        QCOMPARE(game_->folder.bytes(u"Data3.ini"_qs), storeRecord(QString()));
-        QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), storeRecord(u" 2"_qs));
+        QCOMPARE(program_->folder.bytes(u"Data1.ini"_qs), storeRecord(u"summer"_qs));
+        QCOMPARE(program_->folder.bytes(u"Data2.ini"_qs), storeRecord(u"秋天"_qs));
+        QCOMPARE(program_->folder.bytes(u"Data3.ini"_qs), storeRecord(QString()));
+        QCOMPARE(program_->folder.bytes(u"Boom.ini"_qs), storeRecord(u" 2"_qs));
         QCOMPARE(checkedItems(), QList<int>{2});
-        QVERIFY(!game_->media.commands().contains(media::closeCommand()));
-        QVERIFY(game_->media.isOpen());
+        QVERIFY(!program_->media.commands().contains(media::closeCommand()));
+        QVERIFY(program_->media.isOpen());
         closeSettings();
         checkMenu({u"summer"_qs, u"秋天"_qs});
         QCOMPARE(checkedItems(), QList<int>{2});
@@ -83,7 +84,7 @@ private slots:
         QCOMPARE(combo()->listCount(), 3); // "Alpha" went in after the box last took the focus
 
         // A click on the main window: the settings window comes back in front at once.
-        main().window()->activateWindow();
+        board().window()->activateWindow();
         QTRY_COMPARE(program().manager().activeForm(), &settings());
         QTRY_VERIFY(settings().window()->isActiveWindow());
         QTRY_COMPARE(combo()->listCount(), 4);
@@ -94,7 +95,7 @@ private slots:
     }
 
     void theListStaysWhenThePlayerComesBackFromAnotherProgramOrFromItsOwnList() {
-        game_->folder.setBytes(u"Data1.ini"_qs, storeRecord(u"alpha"_qs));
+        program_->folder.setBytes(u"Data1.ini"_qs, storeRecord(u"alpha"_qs));
         openSettings();
         add(u"beta"_qs);
         QCOMPARE(combo()->listCount(), 1);
@@ -121,30 +122,29 @@ private slots:
         QCOMPARE(combo()->listCount(), 1);
 
         // Going round through the main window does rebuild it.
-        main().window()->activateWindow();
+        board().window()->activateWindow();
         QTRY_COMPARE(combo()->listCount(), 2);
         QCOMPARE(combo()->listEntry(1), u"beta"_qs);
     }
 
 private:
-    app::Program& program() { return **game_; }
-    windows::Form1& main() { return program().form1(); }
+    app::Program& program() { return **program_; }
     windows::Form5& settings() { return program().form5(); }
     framework::ComboBox* combo() { return settings().control<framework::ComboBox>(form5::Combo1); }
 
     void openSettings() {
-        main().menuItem(form1::sheding)->trigger();
+        board().menuItem(form1::sheding)->trigger();
         QVERIFY(settings().isLoaded());
         QTRY_COMPARE(program().manager().activeForm(), &settings());
-        QTRY_COMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"k"_qs));
+        QTRY_COMPARE(program_->folder.bytes(u"Tood.ini"_qs), storeRecord(u"k"_qs));
         QTRY_COMPARE(QApplication::focusWidget(), combo());
     }
     void closeSettings() {
         QTest::mouseClick(settings().control(form5::Command4), Qt::LeftButton);
         QVERIFY(!settings().isLoaded());
-        QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
+        QCOMPARE(program_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
         // The main window takes the front and reads the slots into its menu.
-        QTRY_COMPARE(program().manager().activeForm(), &main());
+        QTRY_COMPARE(program().manager().activeForm(), &board());
     }
     void type(const QString& text) {
         combo()->lineEdit()->selectAll();
@@ -165,14 +165,12 @@ private:
     }
     void checkMenu(const QStringList& names) {
         for (int n = 1; n <= 10; ++n) {
-            QAction* item = main().menuItem(form1::mymusic, n);
+            QAction* item = board().menuItem(form1::mymusic, n);
             QCOMPARE(item->isVisible(), n <= names.size());
             QCOMPARE(item->text(), n <= names.size() ? names[n - 1] : QString());
         }
     }
-    QList<int> checkedItems() { return testing::checkedMusicItems(main()); }
-
-    std::unique_ptr<testing::TestProgram> game_;
+    QList<int> checkedItems() { return testing::checkedMusicItems(board()); }
 };
 
 QTEST_MAIN(MusicListTest)

@@ -51,16 +51,12 @@ void moveOver(QWidget* widget, QPoint position) {
 
 } // namespace
 
-class SecondaryWindowsTest : public QObject {
+class SecondaryWindowsTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    SecondaryWindowsTest() : ProgramTest(Start::BeforeEachTest) {}
 
 private slots:
-    void init() {
-        program_ = std::make_unique<testing::TestProgram>();
-        program_->start();
-        form1_ = &(*program_)->form1();
-    }
-    void cleanup() { program_.reset(); }
 
     void everySecondaryWindowOpensWithItsCaptionAndFixedSize() {
         app::Program& program = **program_;
@@ -88,7 +84,7 @@ private slots:
             {form2::Command2, &program.form4()},
         };
         for (const auto& [button, opened] : cases) {
-            click(*form1_, form1::Command5);
+            click(board(), form1::Command5);
             QVERIFY(program.form2().isLoaded());
             click(program.form2(), button);
             QVERIFY(!program.form2().isLoaded());
@@ -96,14 +92,14 @@ private slots:
             QTRY_COMPARE(program.manager().activeForm(), opened);
             QVERIFY(!program.form2().isLoaded()); // its re-show rule did not bring it back
         }
-        click(*form1_, form1::Command5);
+        click(board(), form1::Command5);
         click(program.form2(), form2::Command3);
         QVERIFY(!program.form2().isLoaded());
     }
 
     void downloadPageOpensFromTheMenuAndTheHelpLauncher() {
-        form1_->menuItem(form1::gengxin)->trigger();
-        click(*form1_, form1::Command5);
+        board().menuItem(form1::gengxin)->trigger();
+        click(board(), form1::Command5);
         click((*program_)->form2(), form2::Command4);
         QVERIFY((*program_)->form2().isLoaded());
         const QString page = QString::fromLatin1(desktop::kDownloadPage);
@@ -123,19 +119,19 @@ private slots:
             {Qt::CTRL | Qt::Key_H, &program.form8()},
         };
         for (const auto& [keys, form] : cases) {
-            form1_->window()->activateWindow();
-            QTRY_COMPARE(program.manager().activeForm(), &static_cast<framework::Form&>(*form1_));
-            QTest::keyClick(form1_->window(), keys.key(), keys.keyboardModifiers());
+            board().window()->activateWindow();
+            QTRY_COMPARE(program.manager().activeForm(), &static_cast<framework::Form&>(board()));
+            QTest::keyClick(board().window(), keys.key(), keys.keyboardModifiers());
             QVERIFY2(form->isLoaded(), qPrintable(form->name()));
         }
-        QTest::keyClick(form1_->window(), Qt::Key_J, Qt::ControlModifier);
+        QTest::keyClick(board().window(), Qt::Key_J, Qt::ControlModifier);
         QCOMPARE(program_->links.opened.size(), 1);
     }
 
     void sceneMenuItemIsDisabledExactlyWhileItsSceneIsShown() {
         app::Program& program = **program_;
-        QAction* green = form1_->menuItem(form1::mGreen);
-        QAction* redBlue = form1_->menuItem(form1::mRedBlue);
+        QAction* green = board().menuItem(form1::mGreen);
+        QAction* redBlue = board().menuItem(form1::mRedBlue);
         // Every way of closing the green jungle gives its item back.
         const std::function<void()> closings[] = {
             [&] { click(program.form7(), scene::Command2); },
@@ -162,8 +158,8 @@ private slots:
 
     void nextWithBothScenesShownBringsTheOtherForwardWithoutReloadingIt() {
         app::Program& program = **program_;
-        form1_->menuItem(form1::mGreen)->trigger();
-        form1_->menuItem(form1::mRedBlue)->trigger();
+        board().menuItem(form1::mGreen)->trigger();
+        board().menuItem(form1::mRedBlue)->trigger();
         framework::FormWindow* redBlueWindow = program.form8().window();
         redBlueWindow->move(redBlueWindow->pos() + QPoint(17, 9));
         const QPoint moved = redBlueWindow->pos();
@@ -171,15 +167,15 @@ private slots:
         QCOMPARE(program.form8().window(), redBlueWindow);
         QCOMPARE(redBlueWindow->pos(), moved);
         QVERIFY(!program.form7().isLoaded());
-        QVERIFY(form1_->menuItem(form1::mGreen)->isEnabled());
-        QVERIFY(!form1_->menuItem(form1::mRedBlue)->isEnabled());
+        QVERIFY(board().menuItem(form1::mGreen)->isEnabled());
+        QVERIFY(!board().menuItem(form1::mRedBlue)->isEnabled());
         QTRY_COMPARE(program.manager().activeForm(),
                      &static_cast<framework::Form&>(program.form8()));
     }
 
     void aboutLinksUnderlineUnderThePointerUntilItCrossesABackground() {
         app::Program& program = **program_;
-        form1_->menuItem(form1::guanyu)->trigger();
+        board().menuItem(form1::guanyu)->trigger();
         windows::Form4& about = program.form4();
         auto* homepage = about.control<QLabel>(form4::Txt_homepage);
         auto* email = about.control<QLabel>(form4::Txt_email);
@@ -210,12 +206,12 @@ private slots:
 
         moveOver(homepage, {2, 2});
         click(about, form4::Command1);
-        form1_->menuItem(form1::guanyu)->trigger(); // reopened: no underline
+        board().menuItem(form1::guanyu)->trigger(); // reopened: no underline
         QVERIFY(!about.control<QLabel>(form4::Txt_homepage)->font().underline());
     }
 
     void aboutLinksOpenOnTheLeftClickOnly() {
-        form1_->menuItem(form1::guanyu)->trigger();
+        board().menuItem(form1::guanyu)->trigger();
         windows::Form4& about = (*program_)->form4();
         for (const form4::Control name : {form4::Txt_homepage, form4::Txt_email}) {
             auto* link = about.control<QLabel>(name);
@@ -234,7 +230,7 @@ private slots:
     }
 
     void aboutDetailsCanBeSelectedButNotEditedAndTabPassesThemBy() {
-        form1_->menuItem(form1::guanyu)->trigger();
+        board().menuItem(form1::guanyu)->trigger();
         windows::Form4& about = (*program_)->form4();
         for (const form4::Control name : {form4::Txt_myname, form4::Txt_group, form4::Txt_qq}) {
             auto* box = about.control<framework::LineBox>(name);
@@ -274,10 +270,10 @@ private slots:
 
     void openingAShownWindowNeitherReloadsNorMovesIt() {
         app::Program& program = **program_;
-        form1_->menuItem(form1::gametext)->trigger();
+        board().menuItem(form1::gametext)->trigger();
         framework::FormWindow* rules = program.form3().window();
         rules->move(11, 13);
-        form1_->menuItem(form1::gametext)->trigger();
+        board().menuItem(form1::gametext)->trigger();
         QCOMPARE(program.form3().window(), rules);
         QCOMPARE(rules->pos(), QPoint(11, 13));
     }
@@ -286,17 +282,13 @@ private slots:
         app::Program& program = **program_;
         for (const form1::MenuItem item :
              {form1::gametext, form1::guanyu, form1::mGreen, form1::mRedBlue}) {
-            form1_->menuItem(item)->trigger();
+            board().menuItem(item)->trigger();
         }
-        click(*form1_, form1::Command5);
-        form1_->window()->close();
+        click(board(), form1::Command5);
+        board().window()->close();
         QVERIFY(!program.manager().anyLoaded());
         QTRY_VERIFY(program_->ended);
     }
-
-private:
-    std::unique_ptr<testing::TestProgram> program_;
-    windows::Form1* form1_ = nullptr;
 };
 
 QTEST_MAIN(SecondaryWindowsTest)

@@ -112,8 +112,10 @@ std::vector<Way> waysOf(int window) {
 
 } // namespace
 
-class UnloadSweepTest : public QObject {
+class UnloadSweepTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    UnloadSweepTest() : ProgramTest(Start::ByTheTest) {}
 
 private slots:
     void unloadWithTheFocusInAControl_data() {
@@ -148,10 +150,9 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, state);
         QFETCH(int, way);
-        game_ = std::make_unique<testing::TestProgram>();
-        game_->folder.setBytes(u"Data1.ini"_qs, storeRecord(u"alpha"_qs));
-        game_->folder.setBytes(u"Data2.ini"_qs, storeRecord(kListed));
-        game_->start();
+        program_->folder.setBytes(u"Data1.ini"_qs, storeRecord(u"alpha"_qs));
+        program_->folder.setBytes(u"Data2.ini"_qs, storeRecord(kListed));
+        program_->start();
 
         openAsAPlayerDoes(window);
         framework::Form& form = program().form(window);
@@ -171,36 +172,34 @@ private slots:
         QVERIFY(!form.isLoaded());
         switch (static_cast<Way>(way)) {
         case Way::MenuQuit:
-            QVERIFY(game_->ended);
-            QCOMPARE(game_->exitStatus, 0);
+            QVERIFY(program_->ended);
+            QCOMPARE(program_->exitStatus, 0);
             QVERIFY(!program().manager().anyLoaded());
             break;
         case Way::StoreReset:
             QVERIFY(program().form9().isLoaded());
-            QCOMPARE(game_->folder.bytes(u"Boom.ini"_qs), storeRecord(u"0"_qs));
-            QCOMPARE(game_->folder.bytes(u"Data2.ini"_qs), storeRecord(QString()));
+            QCOMPARE(program_->folder.bytes(u"Boom.ini"_qs), storeRecord(u"0"_qs));
+            QCOMPARE(program_->folder.bytes(u"Data2.ini"_qs), storeRecord(QString()));
             break;
         case Way::OwnButton:
         case Way::CloseBox:
         case Way::MainWindowCloses:
             if (window == 1 || window == 9 || static_cast<Way>(way) == Way::MainWindowCloses) {
-                QTRY_VERIFY(game_->ended); // no window is left
-                QCOMPARE(game_->exitStatus, 0);
+                QTRY_VERIFY(program_->ended); // no window is left
+                QCOMPARE(program_->exitStatus, 0);
             } else {
-                QVERIFY(!game_->ended);
+                QVERIFY(!program_->ended);
                 QVERIFY(program().form1().isLoaded());
             }
             if (window == 5) {
-                QCOMPARE(game_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
+                QCOMPARE(program_->folder.bytes(u"Tood.ini"_qs), storeRecord(QString()));
             }
             break;
         }
     }
 
-    void cleanup() { game_.reset(); }
-
 private:
-    app::Program& program() { return **game_; }
+    app::Program& program() { return **program_; }
 
     void openAsAPlayerDoes(int window) {
         windows::Form1& board = program().form1();
@@ -321,7 +320,7 @@ private:
                 QString::fromLatin1(kClosingButton[static_cast<std::size_t>(window)]));
             QVERIFY(button != nullptr);
             // With the box's list open, the player's first click only closes the list.
-            for (int click = 0; click < 2 && form.isLoaded() && !game_->ended; ++click) {
+            for (int click = 0; click < 2 && form.isLoaded() && !program_->ended; ++click) {
                 QTest::mouseClick(button, Qt::LeftButton);
             }
             return;
@@ -341,8 +340,6 @@ private:
             return;
         }
     }
-
-    std::unique_ptr<testing::TestProgram> game_;
 };
 
 QTEST_MAIN(UnloadSweepTest)

@@ -24,7 +24,7 @@ import time
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 from game_session import (  # noqa: E402 - after the line above
-    STEP_TIMEOUT, Desktop, Failure, lay_out_program, missing_tools, not_yet, run_test, say,
+    Desktop, Failure, lay_out_program, missing_tools, not_yet, run_test, say,
     start_game, wait_until, walk)
 
 SETTINGS = "音乐设定"
@@ -64,7 +64,7 @@ def texts_and_buttons(game, window):
 
 def body(binary, drag_source, desktop):
     desktop.start()
-    desktop.start_window_manager()
+    desktop.start_window_manager("openbox")
     program = lay_out_program(binary, desktop.folder)
     music = os.path.join(os.path.dirname(program), "Music")
     offered = os.path.join(desktop.folder, "offered")
@@ -129,7 +129,7 @@ def main():
               file=sys.stderr)
         return 2
     binary, drag_source = (os.path.abspath(path) for path in sys.argv[1:])
-    if missing_tools(["Xvfb", "dbus-daemon", "xdotool", "xwininfo", "openbox", "xprop"]):
+    if missing_tools(["xdotool", "xwininfo"]):
         return 1
     desktop = Desktop()
     return run_test(lambda: body(binary, drag_source, desktop), desktop, WHOLE_RUN_TIMEOUT)

@@ -121,7 +121,7 @@ CASES = {
 
 def main():
     return run_cases("failures_end_well.py", CASES,
-                     ["Xvfb", "dbus-daemon", "xdotool", "openbox", "xprop"], WHOLE_RUN_TIMEOUT)
+                     ["xdotool"], WHOLE_RUN_TIMEOUT)
 
 
 if __name__ == "__main__":

@@ -13,9 +13,12 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
-import time
 import traceback
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+
+import desktop_session  # noqa: E402 - found through the path above
+from desktop_session import Failure, NotYet, not_yet  # noqa: E402 - the tests' own too
 
 TITLE = "Quorndel V1.3 Tumbo版"
 APPLICATION = "quorndel"
@@ -29,18 +32,6 @@ ERROR_WINDOW_WORDS = "自动修复功能"
 END_TIMEOUT = 30.0  # seconds for the game to end once its last window is closed
 STEP_TIMEOUT = 15.0  # seconds for the board to answer one key (an AddressSanitizer build is slow)
 START_TIMEOUT = 60.0  # seconds for the game to show up on the accessibility bus
-
-
-class Failure(Exception):
-    """The game did something wrong, or could not be read: the test fails at once."""
-
-
-class NotYet(Exception):
-    """What the game shows now is not (yet) what is waited for."""
-
-
-def not_yet(message):
-    raise NotYet(message)
 
 
 def say(message):
@@ -60,88 +51,36 @@ def watch(game):
 def wait_until(what, probe, timeout=STEP_TIMEOUT):
     """Polls probe() until it returns a true value, which it returns; fails after timeout, telling
     what it waited for and what it saw last (a probe raises NotYet to tell that)."""
-    deadline = time.monotonic() + timeout
-    last = None
-    while True:
+    def game_runs():
         if _watched_game is not None and _watched_game.poll() is not None:
             raise Failure(f"the game ended with status {_watched_game.returncode} while waiting "
                           f"for {what}")
-        try:
-            result = probe()
-            if result:
-                return result
-        except NotYet as state:
-            last = str(state)
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}"
-                          + (f" (last seen: {last})" if last else ""))
-        time.sleep(0.05)
+
+    return desktop_session.wait_until(what, probe, timeout, game_runs)
 
 
 # ---------------------------------------------------------------------------------------------
 # The desktop: an X server and a session bus of the test's own
 
 
-class LoggedProcesses:
-    """Processes started with their output in log files in a folder of one's own: `self.folder`
-    holds `name`.log for each, and `self.processes` lists each as (name, process), the leader of
-    a process group of its own, for the owner to end."""
-
-    def launch(self, name, argv, env, stdout=None):
-        """Starts a process, its output in the log `name` unless it goes to `stdout`."""
-        log = open(os.path.join(self.folder, name + ".log"), "wb")
-        process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL,
-                                   stdout=log if stdout is None else stdout,
-                                   stderr=log if stdout is not None else subprocess.STDOUT,
-                                   start_new_session=True)
-        self.processes.append((name, process))
-        return process
-
-    def log(self, name):
-        """The output logged as `name` so far ("" when there is none)."""
-        path = os.path.join(self.folder, name + ".log")
-        if not os.path.exists(path):
-            return ""
-        with open(path, "rb") as file:
-            return file.read().decode("utf-8", "replace")
-
-
-class Desktop(LoggedProcesses):
-    """An X server and a session bus of the test's own; every process launched on it ends with
-    it."""
+class Desktop(desktop_session.DesktopSession):
+    """An X server and a session bus of the test's own, which the test's own process joins too;
+    every process launched on it ends with it."""
 
     def __init__(self):
-        self.processes = []  # (name, Popen), ended in reverse order
-        self.folder = tempfile.mkdtemp(prefix="quorndel-a11y-")
-        self.env = dict(os.environ)
+        super().__init__(prefix="quorndel-a11y-", report=say)
 
     def start(self):
         """An X server and a session bus."""
-        self.start_bus(self.start_x_server)
+        self.start_x_server()
+        self.start_bus()
 
-    def start_bus(self, before=None):
-        """The session bus alone, after `before` (which starts a display server) when given."""
-        runtime = os.path.join(self.folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        self.env["XDG_RUNTIME_DIR"] = runtime
-        self.env["GSETTINGS_BACKEND"] = "memory"
-        for inherited in ("AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "SESSION_MANAGER",
-                          "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "DISPLAY", "XDG_SESSION_TYPE"):
-            self.env.pop(inherited, None)
-        if before:
-            before()
+    def start_bus(self):
+        super().start_bus()
+        self.share_with_this_process()
 
-        read_end, write_end = os.pipe()
-        bus = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.folder, "dbus.log"), "wb"), env=self.env,
-            start_new_session=True)
-        self.processes.append(("dbus-daemon", bus))
-        os.close(write_end)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(read_end, bus,
-                                                         "dbus-daemon to report its address")
-        say("D-Bus session bus started; the accessibility bus starts from it on demand")
+    def start_compositor(self, name):
+        super().start_compositor(name)
         self.share_with_this_process()
 
     def share_with_this_process(self):
@@ -153,78 +92,6 @@ class Desktop(LoggedProcesses):
             else:
                 os.environ.pop(name, None)
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-
-    def start_x_server(self):
-        """Xvfb picks a free display number and writes it to the pipe. It must not reset when its
-        last client leaves: a client that connects during the reset is turned away."""
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
-             "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.folder, "xvfb.log"), "wb"), start_new_session=True)
-        self.processes.append(("Xvfb", xvfb))
-        os.close(write_end)
-        display = read_line(read_end, xvfb, "Xvfb to report its display number")
-        self.env["DISPLAY"] = ":" + display
-        say(f"X server Xvfb on display :{display}")
-
-    def start_window_manager(self):
-        """Starts openbox, which frames the windows and gives them a close box, and waits until
-        it is up."""
-        manager = self.launch("openbox", ["openbox", "--sm-disable"], self.env)
-
-        def up():
-            check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                   capture_output=True, text=True, timeout=10)
-            if manager.poll() is not None:
-                raise Failure(f"openbox ended with status {manager.returncode} before it came up")
-            return "window id" in check.stdout
-
-        wait_until("the window manager openbox to come up", up, START_TIMEOUT)
-        say("window manager openbox is up")
-
-    def stop(self):
-        # Each process was started as the leader of a process group of its own; the bus's group
-        # holds the accessibility bus it launched on demand.
-        for name, process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
-            # Anything the process left in its group goes with it.
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-        shutil.rmtree(self.folder, ignore_errors=True)
-
-
-def read_line(fd, process, what):
-    deadline = time.monotonic() + 20
-    data = b""
-    os.set_blocking(fd, False)
-    while not data.endswith(b"\n"):
-        try:
-            chunk = os.read(fd, 256)
-            if chunk:
-                data += chunk
-                continue
-        except BlockingIOError:
-            pass
-        if process.poll() is not None:
-            raise Failure(f"waited for {what}, but it ended with status {process.returncode}")
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(0.02)
-    os.close(fd)
-    return data.decode().strip()
 
 
 # ---------------------------------------------------------------------------------------------
@@ -620,14 +487,15 @@ def run_cases(script, cases, tools, whole_run_timeout):
 
     def body():
         desktop.start()
-        desktop.start_window_manager()
+        desktop.start_window_manager("openbox")
         case(binary, desktop)
 
     return run_test(body, desktop, whole_run_timeout)
 
 
 def missing_tools(tools):
-    """Prints a failure for each of `tools` not installed; true when any is missing."""
+    """Prints a failure for each of `tools` not installed; true when any is missing. The desktop
+    checks for its own servers as it starts them."""
     missing = [tool for tool in tools if shutil.which(tool) is None]
     for tool in missing:
         print(f"FAIL: {tool} is not installed", file=sys.stderr)

@@ -20,7 +20,6 @@ Exit status 0 when Orca spoke all of that.
 import codecs
 import os
 import re
-import subprocess
 import sys
 import threading
 import time
@@ -29,7 +28,7 @@ import tty
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 from game_session import (  # noqa: E402 - after the line above
-    DIGIT_BOXES, HISTORY, START_TIMEOUT, STEP_TIMEOUT, Desktop, Failure, accessibility,
+    DIGIT_BOXES, HISTORY, START_TIMEOUT, Desktop, Failure, accessibility,
     lay_out_program, missing_tools, not_yet, run_test, say, start_game, wait_until)
 from null_sink_audio import SoundServer  # noqa: E402
 from play_through_accessibility import (  # noqa: E402
@@ -66,11 +65,9 @@ class Orca:
         env = dict(self.sound.client_env)
         env["XDG_CONFIG_HOME"] = os.path.join(desktop.folder, "config")  # speech-dispatcher's
         # Orca opens the terminal anew by the descriptor it inherits.
-        self.process = subprocess.Popen(
-            ["orca", "--user-prefs", prefs, "--debug-file", f"/dev/fd/{log_end}"], env=env,
-            stdin=subprocess.DEVNULL, stdout=open(os.path.join(desktop.folder, "orca.log"), "wb"),
-            stderr=subprocess.STDOUT, pass_fds=[log_end], start_new_session=True)
-        desktop.processes.append(("orca", self.process))
+        self.process = desktop.launch(
+            "orca", ["orca", "--user-prefs", prefs, "--debug-file", f"/dev/fd/{log_end}"], env,
+            pass_fds=[log_end])
         os.close(log_end)
 
         def up():
@@ -206,8 +203,7 @@ def main():
         print("usage: heard_through_orca.py PATH/TO/quorndel", file=sys.stderr)
         return 2
     binary = os.path.abspath(sys.argv[1])
-    if missing_tools(["Xvfb", "dbus-daemon", "xdotool", "orca", "speech-dispatcher", "pulseaudio",
-                      "pactl"]):
+    if missing_tools(["xdotool", "orca", "speech-dispatcher", "pulseaudio", "pactl"]):
         return 1
     desktop = Desktop()
     return run_test(lambda: body(binary, desktop), desktop, WHOLE_RUN_TIMEOUT)

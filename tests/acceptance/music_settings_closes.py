@@ -191,7 +191,7 @@ CASES = ["done", "close-box", "quit", "slot-gone", "choice-gone"]
 def main():
     cases = {name: functools.partial(run_case, name) for name in CASES}
     return run_cases("music_settings_closes.py", cases,
-                     ["Xvfb", "dbus-daemon", "xdotool", "openbox", "xprop"], WHOLE_RUN_TIMEOUT)
+                     ["xdotool"], WHOLE_RUN_TIMEOUT)
 
 
 if __name__ == "__main__":

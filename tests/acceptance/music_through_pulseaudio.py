@@ -198,7 +198,7 @@ def main():
               file=sys.stderr)
         return 2
     binary = os.path.abspath(sys.argv[-1])
-    if missing_tools(["Xvfb", "dbus-daemon", "xdotool", "pactl", "parec"] + SERVER_TOOLS[kind]):
+    if missing_tools(["xdotool", "pactl", "parec"] + SERVER_TOOLS[kind]):
         return 1
     desktop = Desktop()
     return run_test(lambda: run(binary, desktop, kind), desktop, WHOLE_RUN_TIMEOUT)

@@ -207,7 +207,7 @@ CASES = {
 
 def main():
     return run_cases("nothing_lost.py", CASES,
-                     ["Xvfb", "dbus-daemon", "xdotool", "openbox", "xprop", "mount"],
+                     ["xdotool", "mount"],
                      WHOLE_RUN_TIMEOUT)
 
 

@@ -166,8 +166,9 @@ def run_pactl(env, *arguments):
 
 
 def wait_for_sink(server, processes, timeout):
-    """Waits until `server` answers with its sink among its sinks, and makes that sink the
-    default."""
+    """Waits until `server` answers with its sink among its sinks, and has made that sink the
+    default. PipeWire lists the sink a moment before its session manager takes a default sink:
+    until then it refuses one, and is asked again."""
     deadline = time.monotonic() + timeout
     while True:
         for process in processes:
@@ -175,7 +176,6 @@ def wait_for_sink(server, processes, timeout):
                 raise AudioFailure(f"{process.args[0]} ended with status {process.returncode}")
         sinks = server.pactl("list", "short", "sinks")
         listed = sinks.returncode == 0 and server.sink in sinks.stdout.split()
-        # PipeWire lists the sink a moment before its session manager takes a default.
         if listed and server.pactl("set-default-sink", server.sink).returncode == 0:
             return
         if time.monotonic() > deadline:

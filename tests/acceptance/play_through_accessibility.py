@@ -360,7 +360,7 @@ def main():
         print("usage: play_through_accessibility.py [--lose] PATH/TO/quorndel", file=sys.stderr)
         return 2
     game_binary = os.path.abspath(arguments[0])
-    if missing_tools(["Xvfb", "dbus-daemon", "xdotool"]):
+    if missing_tools(["xdotool"]):
         return 1
     desktop = Desktop()
     return run_test(lambda: run(game_binary, throw_the_game, desktop), desktop,

@@ -30,7 +30,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 from game_session import (  # noqa: E402 - after the line above
     Desktop, Failure, NotYet, missing_tools, run_test, say, start_game, wait_until)
 from music_through_pulseaudio import (  # noqa: E402
-    REST, SERVER_TOOLS, SOUND_TIMEOUT, SOUNDING, TUNE_SLOT, expect_tune_looping,
+    REST, SERVER_TOOLS, SOUNDING, TUNE_SLOT, expect_tune_looping,
     game_audio_env, lay_out_tune_folder, wait_for_moment)
 from game_session import write_setting  # noqa: E402
 from null_sink_audio import SOUND_SERVERS, AudioFailure, Recording  # noqa: E402
@@ -129,7 +129,7 @@ def main():
         return 2
     situation, kind = sys.argv[1].split("-")
     binary = os.path.abspath(sys.argv[2])
-    if missing_tools(["Xvfb", "dbus-daemon", "xdotool", "pactl", "parec"] + SERVER_TOOLS[kind]):
+    if missing_tools(["xdotool", "pactl", "parec"] + SERVER_TOOLS[kind]):
         return 1
     desktop = Desktop()
 

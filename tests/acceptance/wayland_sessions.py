@@ -21,18 +21,17 @@ Exit status 0 when the case went as it should.
 import math
 import os
 import re
-import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 from game_session import (  # noqa: E402 - after the line above
-    HISTORY, START_TIMEOUT, STEP_TIMEOUT, TITLE, Desktop, Failure, lay_out_program,
-    missing_tools, not_yet, run_test, say, start_game, wait_until)
+    HISTORY, STEP_TIMEOUT, TITLE, Desktop, Failure, lay_out_program, missing_tools, not_yet,
+    run_test, say, start_game, wait_until)
+from desktop_session import SCREEN  # noqa: E402 - found through game_session's path
 from play_through_accessibility import (  # noqa: E402
     CODES, ENTRY, consistent, next_guess)
 
-SCREEN = (1024, 768)
 WHOLE_RUN_TIMEOUT = 240
 GUESSES_PER_GAME = 9
 
@@ -41,50 +40,6 @@ def loaded_platform(pid):
     """The toolkit's platform plugins the process has loaded."""
     with open(f"/proc/{pid}/maps") as maps:
         return set(re.findall(r"libq(xcb|wayland-generic|wayland-egl)\.so", maps.read()))
-
-
-def start_mutter_wayland(desktop):
-    """mutter as a headless Wayland compositor; it starts its own Xwayland and names both
-    displays in its log."""
-    desktop.launch("mutter", ["mutter", "--wayland", "--headless", "--virtual-monitor",
-                              f"{SCREEN[0]}x{SCREEN[1]}", "--sm-disable"], desktop.env)
-
-    def displays():
-        log = desktop.log("mutter")
-        x11 = re.search(r"Using public X11 display (:\d+)", log)
-        wayland = re.search(r"Using Wayland display name '([^']+)'", log)
-        if not (x11 and wayland):
-            not_yet("mutter has not named its displays")
-        return x11.group(1), wayland.group(1)
-
-    x11, wayland = wait_until("mutter to name its displays", displays, START_TIMEOUT)
-    # Its Xwayland lets in the clients that hold the key it writes, as the session hands it on.
-    runtime = desktop.env["XDG_RUNTIME_DIR"]
-    key = wait_until("mutter to write the key of its Xwayland", lambda: next(
-        (os.path.join(runtime, name) for name in os.listdir(runtime)
-         if name.startswith(".mutter-Xwaylandauth.")), None), START_TIMEOUT)
-    desktop.env.update(DISPLAY=x11, WAYLAND_DISPLAY=wayland, XDG_SESSION_TYPE="wayland",
-                       XAUTHORITY=key)
-    desktop.share_with_this_process()
-    wait_until(f"mutter to manage the windows of Xwayland {x11}", lambda: "window id" in run(
-        desktop, ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), START_TIMEOUT)
-    say(f"mutter runs a Wayland session on {wayland} with Xwayland on {x11}")
-
-
-def start_weston(desktop):
-    """weston, headless, with no Xwayland: a Wayland session without any X server."""
-    socket = "wayland-quorndel"
-    desktop.launch("weston", ["weston", "--backend=headless-backend.so", f"--socket={socket}",
-                              "--idle-time=0"], desktop.env)
-    path = os.path.join(desktop.env["XDG_RUNTIME_DIR"], socket)
-    wait_until("weston to open its socket", lambda: os.path.exists(path), START_TIMEOUT)
-    desktop.env.update(WAYLAND_DISPLAY=socket, XDG_SESSION_TYPE="wayland")
-    say(f"weston runs a Wayland session on {socket}, with no X server")
-
-
-def run(desktop, argv):
-    result = subprocess.run(argv, env=desktop.env, capture_output=True, text=True, timeout=10)
-    return result.stdout
 
 
 def by_the_rule(outer_width, outer_height):
@@ -96,11 +51,11 @@ def by_the_rule(outer_width, outer_height):
 def outer_geometry(desktop, window):
     """(x, y, width, height) of the X window with its frame and title bar, as the window manager
     tells the frame (_NET_FRAME_EXTENTS: what shows of it, without invisible borders)."""
-    info = run(desktop, ["xwininfo", "-id", window])
+    info = desktop.run_tool(["xwininfo", "-id", window])
     field = {name: int(re.search(rf"{name}:\s+(-?\d+)", info).group(1))
              for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
     extents = re.search(r"= (\d+), (\d+), (\d+), (\d+)",
-                        run(desktop, ["xprop", "-id", window, "_NET_FRAME_EXTENTS"]))
+                        desktop.run_tool(["xprop", "-id", window, "_NET_FRAME_EXTENTS"]))
     if not extents:
         not_yet("the window manager has not told the frame yet")
     left, right, top, bottom = (int(value) for value in extents.groups())
@@ -110,11 +65,11 @@ def outer_geometry(desktop, window):
 
 def xwayland(binary, desktop):
     desktop.start_bus()
-    start_mutter_wayland(desktop)
+    desktop.start_compositor("mutter")
     program = lay_out_program(binary, desktop.folder)
     game = start_game(desktop, [program], platform=None)
     platforms = loaded_platform(game.process.pid)
-    windows = run(desktop, ["xdotool", "search", "--name", f"^{re.escape(TITLE)}$"]).split()
+    windows = desktop.run_tool(["xdotool", "search", "--name", f"^{re.escape(TITLE)}$"]).split()
     if len(windows) != 1:
         raise Failure(f"the main window is not one window of the X display {desktop.env['DISPLAY']}"
                       f" (found {windows}; platforms loaded: {platforms})")
@@ -167,7 +122,7 @@ def play_a_whole_game(game):
 
 def wayland_only(binary, desktop):
     desktop.start_bus()
-    start_weston(desktop)
+    desktop.start_compositor("weston")
     program = lay_out_program(binary, desktop.folder)
     # A headless compositor has no keyboard, so no window of it is ever active.
     # The client's side of the protocol is logged: it shows which window is whose transient.
@@ -201,8 +156,8 @@ def wayland_only(binary, desktop):
     say(f"退出 ended the game (status {game.process.returncode})")
 
 
-CASES = {"xwayland": (xwayland, ["mutter", "Xwayland", "xdotool", "xprop"]),
-         "wayland-only": (wayland_only, ["weston"])}
+CASES = {"xwayland": (xwayland, ["xdotool", "xprop", "xwininfo"]),
+         "wayland-only": (wayland_only, [])}
 
 
 def main():
@@ -212,7 +167,7 @@ def main():
         return 2
     case, tools = CASES[sys.argv[1]]
     binary = os.path.abspath(sys.argv[2])
-    if missing_tools(["dbus-daemon", *tools]):
+    if missing_tools(tools):
         return 1
     desktop = Desktop()
     return run_test(lambda: case(binary, desktop), desktop, WHOLE_RUN_TIMEOUT)

@@ -59,16 +59,15 @@ import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(REPO, "tests", "acceptance"))
+sys.path.insert(0, os.path.join(REPO, "tests", "support"))
 
-from game_session import (  # noqa: E402 - after the path above
-    Failure, LoggedProcesses, read_line)
+from desktop_session import DesktopSession, Failure  # noqa: E402 - after the paths above
 from null_sink_audio import (  # noqa: E402 - after the path above
     RATE, SILENCE, TICKS_PER_SECOND, Recording, SoundServer, arpeggio)
 
@@ -97,7 +96,7 @@ SETTLE = 2.0  # seconds left to a program after its start before its steady stat
 TOOLS = {"hyperfine": "hyperfine", "/usr/bin/time": "time", "fluidsynth": "fluidsynth",
          "Xvfb": "xvfb", "pulseaudio": "pulseaudio", "parec": "pulseaudio-utils",
          "pactl": "pulseaudio-utils", "xdotool": "xdotool", "cmake": "cmake",
-         "ninja": "ninja-build", "dbus-daemon": "dbus-daemon",
+         "ninja": "ninja-build", "dbus-run-session": "dbus-daemon",
          "/usr/libexec/at-spi-bus-launcher": "at-spi2-core"}
 
 
@@ -209,58 +208,13 @@ def program_folder(game, folder, name, slot):
     return copy
 
 
-class Session(LoggedProcesses):
-    """Processes started here (launched as the acceptance tests' desktop launches them), each in
-    a process group of its own, ended at the close."""
-
-    def __init__(self):
-        self.folder = tempfile.mkdtemp(prefix="quorndel-bench-")
-        self.processes = []
-
-    def end(self, process, sig=signal.SIGTERM):
-        if process.poll() is None:
-            # The whole group: a bus launcher's own bus goes with it.
-            try:
-                os.killpg(process.pid, sig)
-            except ProcessLookupError:
-                pass
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
-    def close(self):
-        for _, process in reversed(self.processes):
-            self.end(process)
-        shutil.rmtree(self.folder, ignore_errors=True)
-
-
-def start_x_server(session):
-    read_end, write_end = os.pipe()
-    # No reset when the last client leaves: a program started during the reset is turned away.
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=[write_end],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            start_new_session=True)
-    session.processes.append(("Xvfb", xvfb))
-    os.close(write_end)
-    return ":" + read_line(read_end, xvfb, "Xvfb to report its display number")
-
-
-def start_desktop_session(session, env):
+def start_desktop_session(session):
     """A D-Bus session bus of the script's own and the accessibility bus launched from it and
-    running, as a desktop keeps them: returns the environment that reaches them."""
-    env = dict(env, GSETTINGS_BACKEND="memory")
-    read_end, write_end = os.pipe()
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
-                           pass_fds=[write_end], env=env, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, start_new_session=True)
-    session.processes.append(("dbus-daemon", bus))
-    os.close(write_end)
-    env["DBUS_SESSION_BUS_ADDRESS"] = read_line(read_end, bus, "dbus-daemon to report its address")
+    running, as a desktop keeps them, for every program started on the session from now on."""
+    session.start_bus()
+    env = session.env
     session.launch("at-spi-bus-launcher",
-                   ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
+                   ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
 
     def accessibility_bus():
         reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
@@ -269,7 +223,6 @@ def start_desktop_session(session, env):
         return True if reply.returncode == 0 and "unix:" in reply.stdout else None
 
     wait_for("the accessibility bus", accessibility_bus, 20)
-    return env
 
 
 def wait_for(what, probe, timeout):
@@ -630,19 +583,16 @@ def main():
     soundfonts = [] if options.start_only else [
         ("TimGM6mb, Debian's default-GM.sf2", SOUNDFONT), ("FluidR3", fluidr3_soundfont())]
 
-    session = Session()
+    # Processes started here, each in a process group of its own, ended at the close.
+    session = DesktopSession(prefix="quorndel-bench-")
     try:
-        env = dict(os.environ)
-        for inherited in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "WAYLAND_DISPLAY",
-                          "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER", SOUNDFONT_VARIABLE):
-            env.pop(inherited, None)
-        runtime = os.path.join(session.folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        env.update({"XDG_RUNTIME_DIR": runtime, "QT_QPA_PLATFORM": "xcb",
-                    "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent",
-                    "DISPLAY": start_x_server(session)})
+        session.start_x_server()
+        # The soundfont is the benchmark's to choose for each figure, never the caller's.
+        session.env.pop(SOUNDFONT_VARIABLE, None)
+        session.env.update(QT_QPA_PLATFORM="xcb", DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
         if options.desktop:
-            env = start_desktop_session(session, env)
+            start_desktop_session(session)
+        env = session.env
         server = SoundServer(session.folder, env, session.launch, sink="bench").start()
         env = server.client_env
         no_tune = program_folder(game, session.folder, "no-tune", 0)
@@ -702,7 +652,7 @@ def main():
                          if session.log(name))
         sys.exit(f"{failure}\n{logs}")
     finally:
-        session.close()
+        session.stop()
 
     say("")
     say("raw figures: " + json.dumps({"starts": starts, "memory": memory, "gaps": gaps,

@@ -164,7 +164,7 @@ def main():
         if shutil.which(tool) is None:
             sys.exit(f"{tool} is needed")
     if not os.environ.get("DISPLAY"):
-        sys.exit("an X server is needed (run under tests/support/with_xvfb.sh)")
+        sys.exit("an X server is needed (run under tests/support/desktop_session.py --x11)")
     caption = main_window_caption(args.source)
     dist = args.source / "dist"
 

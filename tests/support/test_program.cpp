@@ -114,7 +114,7 @@ void TestProgram::start() {
 }
 
 void ProgramTest::init() {
-    program_ = std::make_unique<TestProgram>();
+    program_ = std::make_unique<TestProgram>(random_);
     if (start_ == Start::BeforeEachTest) {
         program_->start();
     }

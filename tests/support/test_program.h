@@ -106,22 +106,29 @@ private:
 
 // A QtTest class whose test functions each get a whole game program of their own: made before
 // each test function and gone after it. Started there too, unless the test function starts it
-// itself, once it has prepared the program folder.
+// itself, once it has prepared the program folder. The secret of each new game comes from
+// `random` where a test gives one. A test class that prepares more before each test function, or
+// checks more after it, has an init() or cleanup() of its own that calls these.
 class ProgramTest : public QObject {
     Q_OBJECT
 public:
     enum class Start : bool { BeforeEachTest, ByTheTest };
-    explicit ProgramTest(Start start) : start_(start) {}
+    explicit ProgramTest(Start start, game::RandomSource* random = nullptr)
+        : start_(start), random_(random) {}
 
 protected:
+    // The program's main window, the board.
+    windows::Form1& board() { return (*program_)->form1(); }
+
     std::unique_ptr<TestProgram> program_;
 
-private slots:
+protected slots:
     void init();
     void cleanup();
 
 private:
     Start start_;
+    game::RandomSource* random_;
 };
 
 } // namespace quorndel::testing

@@ -1,9 +1,12 @@
 #include "x11_desktop.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QRect>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QWidget>
 #include <QtGlobal>
 #include <cstdlib>
@@ -89,6 +92,34 @@ bool topmostAt(const QWidget* window, QPoint global) {
         }
     }
     return false;
+}
+
+QImage shownOnScreen(const QWidget* widget, QRect area) {
+    const QPoint global = widget->mapToGlobal(area.topLeft());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, global.x(), global.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+bool showsOnScreen(QWidget* widget, QPoint at, QSize size) {
+    if (screenReadFromStacking()) {
+        return topmostAt(widget->window(), widget->mapToGlobal(at));
+    }
+    const QRect patch(at, size);
+    return shownOnScreen(widget, patch) ==
+           widget->grab(patch).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void saveScreenshotIfAsked(const QWidget* window, const QString& name) {
+    const QString folder = qEnvironmentVariable("QUORNDEL_SCREENSHOT_DIR");
+    if (folder.isEmpty()) {
+        return;
+    }
+    const QRect frame = window->frameGeometry();
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        .save(QDir(folder).filePath(name));
 }
 
 QStringList atomNames(const QWidget* window, const char* property) {

@@ -43,28 +43,29 @@ int samePixels(const QImage& shot, const QImage& picture, QRect block) {
 
 } // namespace
 
-class DenseScreenTest : public QObject {
+class DenseScreenTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    DenseScreenTest() : ProgramTest(Start::ByTheTest) {}
 
 private slots:
     void init() {
         QCOMPARE(qGuiApp->devicePixelRatio(), 2.0);
-        program_ = std::make_unique<testing::TestProgram>();
+        ProgramTest::init();
         program_->start();
-        window_ = (*program_)->form1().window();
+        window_ = board().window();
         QVERIFY(window_ != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
-    void cleanup() { program_.reset(); }
 
     void theLayoutIsThatOfThePlainRatio() {
         // Sizes in points, as the table gives them for the plain ratio.
-        const layout::FormLayout& board = layout::form1Layout();
+        const layout::FormLayout& table = layout::form1Layout();
         QCOMPARE(window_->clientArea()->size(),
-                 QSize(layout::twipsToPixels(board.window.clientWidth),
-                       layout::twipsToPixels(board.window.clientHeight)));
-        const layout::Place& place = board.find("Command1")->place;
-        QCOMPARE((*program_)->form1().control(form1::Command1)->geometry(),
+                 QSize(layout::twipsToPixels(table.window.clientWidth),
+                       layout::twipsToPixels(table.window.clientHeight)));
+        const layout::Place& place = table.find("Command1")->place;
+        QCOMPARE(board().control(form1::Command1)->geometry(),
                  QRect(layout::twipsToPixels(place.left), layout::twipsToPixels(place.top),
                        layout::twipsToPixels(place.width), layout::twipsToPixels(place.height)));
     }
@@ -89,7 +90,6 @@ private:
         return rgb(shot.toImage());
     }
 
-    std::unique_ptr<testing::TestProgram> program_;
     framework::FormWindow* window_ = nullptr;
 };
 

@@ -28,16 +28,12 @@ constexpr form1::Control kBoxes[] = {form1::Text2, form1::Text3, form1::Text4, f
 
 } // namespace
 
-class DigitBoxesTest : public QObject {
+class DigitBoxesTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    DigitBoxesTest() : ProgramTest(Start::BeforeEachTest) {}
 
 private slots:
-    void init() {
-        program_ = std::make_unique<testing::TestProgram>();
-        program_->start();
-        form_ = &(*program_)->form1();
-    }
-    void cleanup() { program_.reset(); }
 
     void fourDigitsInARowOfferTheCheck() {
         newGame();
@@ -49,7 +45,7 @@ private slots:
         for (const auto& step : steps) {
             QCOMPARE(checkCommand(), offeredOrNot(false));
             QTest::keyClick(QApplication::focusWidget(), step.key);
-            QCOMPARE(QApplication::focusWidget(), form_->control(step.focus));
+            QCOMPARE(QApplication::focusWidget(), board().control(step.focus));
         }
         QCOMPARE(texts(), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs}));
         QCOMPARE(checkCommand(), offeredOrNot(true));
@@ -118,7 +114,7 @@ private slots:
         digitBox(box)->setFocus();
         QTest::keyClick(digitBox(box), static_cast<Qt::Key>(key));
         QCOMPARE(texts(), after);
-        QCOMPARE(QApplication::focusWidget(), form_->control(static_cast<form1::Control>(focus)));
+        QCOMPARE(QApplication::focusWidget(), board().control(static_cast<form1::Control>(focus)));
         QCOMPARE(checkCommand(), offeredOrNot(offered));
     }
 
@@ -158,7 +154,7 @@ private slots:
         const QStringList typed = texts();
         const QString typedFocus = QApplication::focusWidget()->objectName();
 
-        QTest::mouseClick(form_->control(form1::Command4),
+        QTest::mouseClick(board().control(form1::Command4),
                           Qt::LeftButton); // give up, to start anew
         newGame();
         setTexts(before);
@@ -214,7 +210,7 @@ private slots:
         QCOMPARE(digitBox(box)->isLocked(), !playing);
         digitBox(box)->setFocus();
         QTest::keyClick(digitBox(box), static_cast<Qt::Key>(key));
-        QCOMPARE(QApplication::focusWidget(), form_->control(static_cast<form1::Control>(focus)));
+        QCOMPARE(QApplication::focusWidget(), board().control(static_cast<form1::Control>(focus)));
         QCOMPARE(texts(), before);
     }
 
@@ -230,7 +226,7 @@ private slots:
         for (int box = 0; box < 4; ++box) {
             digitBox(box)->setFocus();
             QTest::keyClick(digitBox(box), Qt::Key_Down);
-            QCOMPARE(QApplication::focusWidget(), form_->control(form1::Command2));
+            QCOMPARE(QApplication::focusWidget(), board().control(form1::Command2));
         }
     }
 
@@ -246,7 +242,7 @@ private slots:
         newGame();
         QTest::keyClick(QApplication::focusWidget(), '5');
         QTest::keyClick(QApplication::focusWidget(), '6');
-        QTest::mouseClick(form_->control(form1::Command4), Qt::LeftButton);
+        QTest::mouseClick(board().control(form1::Command4), Qt::LeftButton);
         const QStringList kept{u"5"_qs, u"6"_qs, QString(), QString()};
         for (const Qt::Key key : {Qt::Key_7, Qt::Key_6, Qt::Key_B, Qt::Key_Backspace}) {
             for (int box = 0; box < 4; ++box) {
@@ -262,7 +258,7 @@ private slots:
     void writingTheTextABoxHoldsRunsNothing() {
         newGame();
         setTexts({u"1"_qs, u"2"_qs, u"3"_qs, QString()});
-        form_->control(form1::Command5)->setFocus(); // a run of the rule on Text4 would move it
+        board().control(form1::Command5)->setFocus(); // a run of the rule on Text4 would move it
         std::vector<std::unique_ptr<QSignalSpy>> changes;
         for (int box = 0; box < 4; ++box) {
             changes.push_back(std::make_unique<QSignalSpy>(digitBox(box), &QLineEdit::textChanged));
@@ -273,7 +269,7 @@ private slots:
         for (const auto& spy : changes) {
             QCOMPARE(spy->count(), 0);
         }
-        QCOMPARE(QApplication::focusWidget(), form_->control(form1::Command5));
+        QCOMPARE(QApplication::focusWidget(), board().control(form1::Command5));
 
         // A real change runs the rule at once: the duplicate is gone before the write returns.
         digitBox(3)->setText(u"2"_qs);
@@ -282,7 +278,7 @@ private slots:
         QCOMPARE(changes[1]->count(), 1);
         QCOMPARE(changes[0]->count() + changes[2]->count(), 0);
         // The next box of Text5 is filled and the emptied box moves nothing.
-        QCOMPARE(QApplication::focusWidget(), form_->control(form1::Command5));
+        QCOMPARE(QApplication::focusWidget(), board().control(form1::Command5));
     }
 
     void menuShortcutsWinOverTheBox_data() {
@@ -299,7 +295,7 @@ private slots:
         digitBox(0)->setFocus();
         digitBox(0)->selectAll();
         QApplication::clipboard()->setText(u"unchanged"_qs);
-        QSignalSpy triggered(form_->menuItem(static_cast<form1::MenuItem>(item)),
+        QSignalSpy triggered(board().menuItem(static_cast<form1::MenuItem>(item)),
                              &QAction::triggered);
 
         QTest::keyClick(digitBox(0), static_cast<Qt::Key>(key), Qt::ControlModifier);
@@ -310,7 +306,7 @@ private slots:
 
 private:
     framework::LineBox* digitBox(int index) {
-        return form_->control<framework::LineBox>(kBoxes[static_cast<std::size_t>(index)]);
+        return board().control<framework::LineBox>(kBoxes[static_cast<std::size_t>(index)]);
     }
     QStringList texts() {
         QStringList all;
@@ -321,8 +317,8 @@ private:
     }
     // Whether the check command is offered: its button and its menu item always agree.
     QString checkCommand() {
-        const bool button = form_->control(form1::Command2)->isEnabled();
-        const bool item = form_->menuItem(form1::ok)->isEnabled();
+        const bool button = board().control(form1::Command2)->isEnabled();
+        const bool item = board().menuItem(form1::ok)->isEnabled();
         if (button != item) {
             return u"button and menu item disagree"_qs;
         }
@@ -330,7 +326,7 @@ private:
     }
     static QString offeredOrNot(bool offered) { return offered ? u"offered"_qs : u"withdrawn"_qs; }
     void newGame() {
-        QTest::mouseClick(form_->control(form1::Command1), Qt::LeftButton);
+        QTest::mouseClick(board().control(form1::Command1), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), digitBox(0));
     }
     // Writes the boxes as the game's own commands do, box by box; the texts are different digits.
@@ -339,9 +335,6 @@ private:
             digitBox(box)->setText(wanted[box]);
         }
     }
-
-    std::unique_ptr<testing::TestProgram> program_;
-    windows::Form1* form_ = nullptr;
 };
 
 QTEST_MAIN(DigitBoxesTest)

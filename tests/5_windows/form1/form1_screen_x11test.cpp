@@ -6,24 +6,24 @@
 #include "4_framework/screen_placement.h"
 #include "5_windows/form1/form1.h"
 #include "support/test_program.h"
+#include "support/x11_desktop.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 
 using namespace quorndel;
 
-class Form1ScreenTest : public QObject {
+class Form1ScreenTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    Form1ScreenTest() : ProgramTest(Start::BeforeEachTest) {}
 
 private slots:
     void init() {
-        program_ = std::make_unique<testing::TestProgram>();
-        program_->start();
-        window_ = (*program_)->form1().window();
+        ProgramTest::init();
+        window_ = board().window();
         QVERIFY(window_ != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(window_));
         // The server draws in its own time: wait until the screen shows the board as it draws
@@ -32,7 +32,6 @@ private slots:
             window_->clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QTRY_COMPARE(grabClientArea(), own);
     }
-    void cleanup() { program_.reset(); }
 
     void windowIsPlacedCentredWithAThirdOfTheFreeHeightAbove() {
         testing::waitUntilPlacedByTheRule(window_);
@@ -47,7 +46,7 @@ private slots:
 
     void boardShowsItsDesignedColoursAndPictures() {
         const QImage shot = grabClientArea();
-        saveIfAsked(shot);
+        testing::saveScreenshotIfAsked(window_, u"main-window.png"_qs);
         // The four locked digit boxes are grey, the history box light yellow.
         const QColor grey = framework::toQColor(layout::systemColour(17));
         for (int left : {136, 192, 248, 304}) {
@@ -73,25 +72,9 @@ private slots:
 private:
     QImage grabClientArea() const {
         const QWidget* client = window_->clientArea();
-        const QPoint origin = client->mapToGlobal(QPoint(0, 0));
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        return testing::shownOnScreen(client, client->rect());
     }
 
-    void saveIfAsked(const QImage&) const {
-        const QByteArray folder = qgetenv("QUORNDEL_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            QGuiApplication::primaryScreen()
-                ->grabWindow(0, window_->frameGeometry().x(), window_->frameGeometry().y(),
-                             window_->frameGeometry().width(), window_->frameGeometry().height())
-                .save(QDir(QString::fromLocal8Bit(folder))
-                          .filePath(QStringLiteral("main-window.png")));
-        }
-    }
-
-    std::unique_ptr<testing::TestProgram> program_;
     framework::FormWindow* window_ = nullptr;
 };
 

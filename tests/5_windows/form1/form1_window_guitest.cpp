@@ -30,19 +30,15 @@ namespace form1 = quorndel::layout::form1;
 constexpr form1::Control kFaces[] = {form1::Image1, form1::Image2, form1::Image3, form1::Image4,
                                      form1::Image5, form1::Image6, form1::Image7, form1::Image8};
 
-class Form1WindowTest : public QObject {
+class Form1WindowTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    Form1WindowTest() : ProgramTest(Start::BeforeEachTest) {}
 
 private slots:
-    void init() {
-        program_ = std::make_unique<testing::TestProgram>();
-        program_->start();
-        form_ = &(*program_)->form1();
-    }
-    void cleanup() { program_.reset(); }
 
     void windowIsTheFixedBoardWithItsCaptionAndIcon() {
-        framework::FormWindow* window = form_->window();
+        framework::FormWindow* window = board().window();
         QCOMPARE(window->windowTitle(), QStringLiteral("Quorndel V1.3 Tumbo版"));
         QCOMPARE(window->findChild<QWidget*>(QStringLiteral("clientArea"))->size(),
                  QSize(363, 311));
@@ -58,7 +54,7 @@ private slots:
             if (row.kind == layout::ControlKind::Timer) {
                 continue;
             }
-            QWidget* widget = form_->control(static_cast<form1::Control>(index));
+            QWidget* widget = board().control(static_cast<form1::Control>(index));
             QVERIFY2(widget != nullptr, row.name.data());
             QCOMPARE(widget->objectName(), framework::toQString(row.name));
             QCOMPARE(widget->pos(), QPoint(layout::twipsToPixels(row.place.left),
@@ -76,19 +72,19 @@ private slots:
     void picturesAreLoadedAtTheirNaturalSizes() {
         for (const form1::Control command : {form1::Command1, form1::Command2, form1::Command3,
                                              form1::Command4, form1::Command5, form1::Command6}) {
-            auto* button = form_->control<framework::PictureButton>(command);
+            auto* button = board().control<framework::PictureButton>(command);
             QCOMPARE(button->picture().size(), QSize(59, 34));
         }
-        QCOMPARE(form_->control<framework::PictureButton>(form1::Command7)->picture().size(),
+        QCOMPARE(board().control<framework::PictureButton>(form1::Command7)->picture().size(),
                  QSize(30, 30));
         for (const form1::Control number : kFaces) {
-            auto* face = form_->control<framework::ImageControl>(number);
+            auto* face = board().control<framework::ImageControl>(number);
             QCOMPARE(face->size(), QSize(128, 128));
         }
-        QCOMPARE(form_->control(form1::Image9)->size(), QSize(105, 89));
-        QCOMPARE(form_->control<framework::PictureButton>(form1::Command1)->accessibleName(),
+        QCOMPARE(board().control(form1::Image9)->size(), QSize(105, 89));
+        QCOMPARE(board().control<framework::PictureButton>(form1::Command1)->accessibleName(),
                  QStringLiteral("开始"));
-        QCOMPARE(form_->control<framework::PictureButton>(form1::Command8)->accessibleName(),
+        QCOMPARE(board().control<framework::PictureButton>(form1::Command8)->accessibleName(),
                  QStringLiteral("静音"));
     }
 
@@ -98,7 +94,7 @@ private slots:
         const auto rows = layout::form1Layout().controls;
         for (const form1::Control name :
              {form1::Image2, form1::Image4, form1::Image8, form1::Image10}) {
-            auto* image = form_->control<framework::ImageControl>(name);
+            auto* image = board().control<framework::ImageControl>(name);
             const QPixmap file(u":/"_qs +
                                framework::toQString(rows[static_cast<std::size_t>(name)].picture));
             QVERIFY(!image->isVisible());
@@ -109,26 +105,26 @@ private slots:
     }
 
     void startsInTheStateBeforeTheFirstGame() {
-        QVERIFY(form_->control(form1::Image1)->isVisible());
+        QVERIFY(board().control(form1::Image1)->isVisible());
         for (const form1::Control face : std::span(kFaces).subspan(1)) {
-            QVERIFY(!form_->control(face)->isVisible());
+            QVERIFY(!board().control(face)->isVisible());
         }
-        QVERIFY(form_->control(form1::Image9)->isVisible());
-        QVERIFY(!form_->control(form1::Image10)->isVisible());
-        QVERIFY(!form_->control(form1::Label1)->isVisible());
+        QVERIFY(board().control(form1::Image9)->isVisible());
+        QVERIFY(!board().control(form1::Image10)->isVisible());
+        QVERIFY(!board().control(form1::Label1)->isVisible());
         for (const form1::Control name : {form1::Text2, form1::Text3, form1::Text4, form1::Text5}) {
-            auto* box = form_->control<framework::LineBox>(name);
+            auto* box = board().control<framework::LineBox>(name);
             QVERIFY(box->isLocked());
             QVERIFY(box->text().isEmpty());
             QCOMPARE(box->maxLength(), 1);
         }
-        QVERIFY(form_->control(form1::Command1)->isEnabled());
+        QVERIFY(board().control(form1::Command1)->isEnabled());
         for (const form1::Control name : {form1::Command2, form1::Command3, form1::Command4}) {
-            QVERIFY(!form_->control(name)->isEnabled());
+            QVERIFY(!board().control(name)->isEnabled());
         }
-        QCOMPARE(QApplication::focusWidget(), form_->control(form1::Command1));
+        QCOMPARE(QApplication::focusWidget(), board().control(form1::Command1));
         // The music loop's timer, asleep while no tune is chosen (the game ships none chosen).
-        QTimer* timer = form_->timer(form1::Timer1);
+        QTimer* timer = board().timer(form1::Timer1);
         QVERIFY(timer != nullptr && !timer->isActive());
         QCOMPARE(timer->interval(), 123);
     }
@@ -152,29 +148,29 @@ private slots:
             QCOMPARE(pointer.pixmap().size(), QSize(32, 32));
             QCOMPARE(pointer.hotSpot(), QPoint(16, 16));
         }
-        QCOMPARE(form_->window()->clientArea()->cursor().pixmap().toImage(),
+        QCOMPARE(board().window()->clientArea()->cursor().pixmap().toImage(),
                  framework::pointerCursor(1).pixmap().toImage());
-        QCOMPARE(form_->control(form1::Command1)->cursor().pixmap().toImage(),
+        QCOMPARE(board().control(form1::Command1)->cursor().pixmap().toImage(),
                  framework::pointerCursor(3).pixmap().toImage());
         // Labels have no pointer of their own: they show the window's.
-        QVERIFY(!form_->control(form1::Label2)->testAttribute(Qt::WA_SetCursor));
+        QVERIFY(!board().control(form1::Label2)->testAttribute(Qt::WA_SetCursor));
     }
 
     void chineseTextRendersInSongAndKaiFaces() {
-        const QFontInfo song(form_->control(form1::Label2)->font());
-        const QFontInfo kai(form_->control(form1::congming)->font());
+        const QFontInfo song(board().control(form1::Label2)->font());
+        const QFontInfo kai(board().control(form1::congming)->font());
         for (const QFontInfo& info : {song, kai}) {
             QVERIFY2(QFontDatabase::writingSystems(info.family())
                          .contains(QFontDatabase::SimplifiedChinese),
                      qPrintable(info.family()));
         }
         QVERIFY(song.family() != kai.family());
-        QCOMPARE(form_->control(form1::Text2)->font().pixelSize(), 32); // 24 points
-        QVERIFY(form_->control(form1::Text2)->font().bold());
+        QCOMPARE(board().control(form1::Text2)->font().pixelSize(), 32); // 24 points
+        QVERIFY(board().control(form1::Text2)->font().bold());
     }
 
     void menusCarryTheirCaptionsShortcutsAndStates() {
-        auto* bar = form_->window()->findChild<QMenuBar*>();
+        auto* bar = board().window()->findChild<QMenuBar*>();
         QVERIFY(bar != nullptr);
         QStringList captions;
         for (QAction* action : bar->actions()) {
@@ -182,28 +178,24 @@ private slots:
         }
         QCOMPARE(captions, (QStringList{u"游戏(&G)"_qs, u"设置(&T)"_qs, u"操作(&O)"_qs,
                                         u"帮助(&H)"_qs, u"迷宫(&M)"_qs}));
-        QCOMPARE(form_->menuItem(form1::newg)->shortcut(), QKeySequence(u"Ctrl+N"_qs));
-        QCOMPARE(form_->menuItem(form1::no)->text(), u"取消(&N)"_qs);
-        QVERIFY(!form_->menuItem(form1::key)->isEnabled());
-        QVERIFY(!form_->menuItem(form1::ok)->isEnabled());
-        QVERIFY(form_->menuItem(form1::mymusic, 0)->isVisible());
+        QCOMPARE(board().menuItem(form1::newg)->shortcut(), QKeySequence(u"Ctrl+N"_qs));
+        QCOMPARE(board().menuItem(form1::no)->text(), u"取消(&N)"_qs);
+        QVERIFY(!board().menuItem(form1::key)->isEnabled());
+        QVERIFY(!board().menuItem(form1::ok)->isEnabled());
+        QVERIFY(board().menuItem(form1::mymusic, 0)->isVisible());
         // The first activation read the slots: the game ships three tunes in the first three.
         const QStringList shipped{u"茉莉花"_qs, u"欢乐颂"_qs, u"小星星"_qs};
         for (int n = 1; n <= 10; ++n) {
-            QAction* item = form_->menuItem(form1::mymusic, n);
+            QAction* item = board().menuItem(form1::mymusic, n);
             QCOMPARE(item->isVisible(), n <= shipped.size());
             QCOMPARE(item->text(), n <= shipped.size() ? shipped[n - 1] : QString());
             QVERIFY(!item->isChecked());
         }
-        QVERIFY(form_->menuItem(form1::feng)->isSeparator());
-        auto* music = form_->window()->findChild<QMenu*>(QStringLiteral("music"));
+        QVERIFY(board().menuItem(form1::feng)->isSeparator());
+        auto* music = board().window()->findChild<QMenu*>(QStringLiteral("music"));
         QVERIFY(music != nullptr);
         QCOMPARE(music->actions().size(), 11);
     }
-
-private:
-    std::unique_ptr<testing::TestProgram> program_;
-    windows::Form1* form_ = nullptr;
 };
 
 QTEST_MAIN(Form1WindowTest)

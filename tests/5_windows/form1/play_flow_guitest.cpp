@@ -280,18 +280,19 @@ public:
     std::vector<Heard> heard;
 };
 
-class PlayFlowTest : public QObject {
+class PlayFlowTest : public testing::ProgramTest {
     Q_OBJECT
+public:
+    PlayFlowTest() : ProgramTest(Start::BeforeEachTest, &secrets_) {}
 
 private slots:
     void init() {
         secrets_ = DealtSecrets();
-        game_ = std::make_unique<testing::TestProgram>(&secrets_);
-        game_->start();
+        ProgramTest::init();
     }
     void cleanup() {
         QVERIFY(!secrets_.overdrawn);
-        game_.reset();
+        ProgramTest::cleanup();
     }
 
     void firstGuessWins() {
@@ -302,7 +303,7 @@ private slots:
 
         click(form1::Command1);
         CHECK_STATE(State::PlayingNoGuess);
-        QCOMPARE(form().playFlow().answer(), u"1234"_qs);
+        QCOMPARE(board().playFlow().answer(), u"1234"_qs);
 
         guess(u"1234"_qs);
         CHECK_STATE(State::Won);
@@ -332,7 +333,7 @@ private slots:
         CHECK_STATE(State::Lost);
         QCOMPARE(label(form1::shuzi)->text(), u"0371"_qs); // with its leading zero
         QCOMPARE(label(form1::wocishu)->text(), u"8"_qs);  // the count 9 is never shown
-        QCOMPARE(form().playFlow().tries(), 10);
+        QCOMPARE(board().playFlow().tries(), 10);
     }
 
     void rightGuessAtTheNinthTryWins() {
@@ -350,7 +351,7 @@ private slots:
         CHECK_STATE(State::Won);
         QCOMPARE(history(), expected + u"0371 4A0B "_qs);
         QCOMPARE(label(form1::shuzi)->text(), u"0371"_qs);
-        QCOMPARE(form().playFlow().tries(), 10);
+        QCOMPARE(board().playFlow().tries(), 10);
     }
 
     void givingUpShowsTheSecretAndKeepsTheTypedDigits() {
@@ -368,8 +369,8 @@ private slots:
         // The next game, from the menu's shortcut, empties the boxes and the history.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
         CHECK_STATE(State::PlayingNoGuess);
-        QCOMPARE(form().playFlow().answer(), u"6149"_qs);
-        QCOMPARE(form().playFlow().tries(), 1);
+        QCOMPARE(board().playFlow().answer(), u"6149"_qs);
+        QCOMPARE(board().playFlow().tries(), 1);
     }
 
     void givingUpRightAfterANewGame() {
@@ -400,7 +401,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), control(form1::Text4));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
         CHECK_STATE(State::PlayingAfterGuesses);
-        QCOMPARE(form().playFlow().tries(), 2);
+        QCOMPARE(board().playFlow().tries(), 2);
     }
 
     void disabledCommandsIgnoreTheirShortcuts() {
@@ -416,7 +417,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(history(), QString());
         QCOMPARE(boxTexts(), (QStringList{u"5"_qs, u"6"_qs, u"7"_qs, QString()}));
-        QCOMPARE(form().playFlow().tries(), 1);
+        QCOMPARE(board().playFlow().tries(), 1);
         QVERIFY(!secrets_.overdrawn); // no second draw
     }
 
@@ -448,10 +449,10 @@ private slots:
     void aDoubleClickOnAFaceSwapsItOnce() {
         // The second press of a double click is a double click, which the faces ignore. The
         // clicks go to the window, as the player's do, and land on whichever face shows there.
-        QWindow* window = form().window()->windowHandle();
+        QWindow* window = board().window()->windowHandle();
         const auto centreOf = [&](form1::Control face) {
             QWidget* image = control(face);
-            return image->mapTo(form().window(), image->rect().center());
+            return image->mapTo(board().window(), image->rect().center());
         };
         QTest::mouseDClick(window, Qt::LeftButton, {}, centreOf(form1::Image1));
         QCOMPARE(visibleFaces(), QList{form1::Image2});
@@ -468,9 +469,9 @@ private slots:
         QFETCH(QString, menu);
         secrets_.deal(u"1234"_qs);
         const auto openMenu = [&] {
-            auto* dropDown = form().window()->findChild<QMenu*>(menu);
+            auto* dropDown = board().window()->findChild<QMenu*>(menu);
             QVERIFY(dropDown != nullptr);
-            dropDown->popup(form().window()->mapToGlobal(QPoint(10, 10)));
+            dropDown->popup(board().window()->mapToGlobal(QPoint(10, 10)));
             QTRY_COMPARE(QApplication::activePopupWidget(), dropDown);
         };
         openMenu();
@@ -490,7 +491,7 @@ private slots:
     void theHistoryNeverScrollsNorShowsABar() {
         secrets_.deal(u"0371"_qs);
         click(form1::Command1);
-        auto* history = game_->operator->()->form1().control<framework::MultiLineBox>(form1::Text1);
+        auto* history = board().control<framework::MultiLineBox>(form1::Text1);
         for (int line = 0; line < 20; ++line) {
             history->appendText(u"1234 0A0B \r\n"_qs);
         }
@@ -573,7 +574,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(control(form1::Text2)->hasFocus());
         CHECK_STATE(State::PlayingNoGuess);
-        QCOMPARE(form().playFlow().answer(), u"8765"_qs);
+        QCOMPARE(board().playFlow().answer(), u"8765"_qs);
     }
 
     void aScreenReaderReadsTheHistoryAndTheMessages() {
@@ -660,9 +661,8 @@ private slots:
     }
 
 private:
-    windows::Form1& form() { return (*game_)->form1(); }
     QWidget* control(form1::Control name) {
-        QWidget* widget = form().control(name);
+        QWidget* widget = board().control(name);
         if (widget == nullptr) {
             qFatal("no control %s", nameOf(name).data());
         }
@@ -767,7 +767,7 @@ private:
         };
         for (const auto& command : commands) {
             QVERIFY2(control(command.button)->isEnabled() == command.enabled, in);
-            QVERIFY2(form().menuItem(command.item)->isEnabled() == command.enabled, in);
+            QVERIFY2(board().menuItem(command.item)->isEnabled() == command.enabled, in);
         }
 
         if (row->historyEmpty) {
@@ -782,10 +782,11 @@ private:
                                 QString::fromLatin1(in)));
         }
         if (row->messages.contains(form1::wocishu)) {
-            QCOMPARE(label(form1::wocishu)->text(), QString::number(form().playFlow().tries() - 1));
+            QCOMPARE(label(form1::wocishu)->text(),
+                     QString::number(board().playFlow().tries() - 1));
         }
         if (row->secretColour != 0) {
-            QCOMPARE(label(form1::shuzi)->text(), form().playFlow().answer());
+            QCOMPARE(label(form1::shuzi)->text(), board().playFlow().answer());
             for (const form1::Control name : {form1::shuzi, form1::daanshi}) {
                 if (row->messages.contains(name)) {
                     QVERIFY2(label(name)->palette().color(QPalette::WindowText) ==
@@ -807,7 +808,6 @@ private:
     }
 
     DealtSecrets secrets_;
-    std::unique_ptr<testing::TestProgram> game_;
 };
 
 QTEST_MAIN(PlayFlowTest)
