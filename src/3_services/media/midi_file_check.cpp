@@ -1,5 +1,7 @@
 #include "midi_file_check.h"
 
+#include "midi_byte_reader.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -9,71 +11,13 @@ namespace {
 
 constexpr int kMaxTracks = 128;
 
-// Reads big-endian numbers and variable-length quantities, never past its end.
-class ByteReader {
-public:
-    ByteReader(const QByteArray& bytes, qsizetype begin, qsizetype end)
-        : bytes_(bytes), position_(begin), end_(end) {}
-
-    bool atEnd() const { return position_ >= end_; }
-    qsizetype position() const { return position_; }
-
-    std::optional<std::uint8_t> byte() {
-        if (atEnd()) {
-            return std::nullopt;
-        }
-        return static_cast<std::uint8_t>(bytes_[position_++]);
-    }
-
-    std::optional<std::uint32_t> bigEndian(int size) {
-        std::uint32_t value = 0;
-        for (int i = 0; i < size; ++i) {
-            const auto b = byte();
-            if (!b) {
-                return std::nullopt;
-            }
-            value = (value << 8) | *b;
-        }
-        return value;
-    }
-
-    // At most four bytes, as the standard allows.
-    std::optional<std::uint32_t> variableLength() {
-        std::uint32_t value = 0;
-        for (int i = 0; i < 4; ++i) {
-            const auto b = byte();
-            if (!b) {
-                return std::nullopt;
-            }
-            value = (value << 7) | (*b & 0x7Fu);
-            if ((*b & 0x80u) == 0) {
-                return value;
-            }
-        }
-        return std::nullopt;
-    }
-
-    bool skip(std::uint32_t count) {
-        if (count > static_cast<std::uint64_t>(end_ - position_)) {
-            return false;
-        }
-        position_ += count;
-        return true;
-    }
-
-private:
-    const QByteArray& bytes_;
-    qsizetype position_;
-    qsizetype end_;
-};
-
 // Data bytes that follow a channel status byte.
 int channelDataBytes(std::uint8_t status) {
     const std::uint8_t kind = status & 0xF0u;
     return kind == 0xC0u || kind == 0xD0u ? 1 : 2;
 }
 
-bool isWellFormedTrack(ByteReader track) {
+bool isWellFormedTrack(MidiByteReader track) {
     constexpr std::uint8_t kNoRunningStatus = 0; // every status byte has its top bit set
     std::uint8_t runningStatus = kNoRunningStatus;
     while (!track.atEnd()) {
@@ -121,7 +65,7 @@ bool isWellFormedTrack(ByteReader track) {
 }
 
 // RIFF numbers are little-endian, unlike MIDI's.
-std::optional<std::uint32_t> littleEndian32(ByteReader& reader) {
+std::optional<std::uint32_t> littleEndian32(MidiByteReader& reader) {
     const std::optional<std::uint32_t> big = reader.bigEndian(4);
     if (!big) {
         return std::nullopt;
@@ -133,7 +77,7 @@ std::optional<std::uint32_t> littleEndian32(ByteReader& reader) {
 } // namespace
 
 bool isPlayableMidi(const QByteArray& bytes) {
-    ByteReader file(bytes, 0, bytes.size());
+    MidiByteReader file(bytes, 0, bytes.size());
     if (!bytes.startsWith("MThd") || !file.skip(4) || file.bigEndian(4) != 6u) {
         return false;
     }
@@ -161,7 +105,7 @@ bool isPlayableMidi(const QByteArray& bytes) {
             }
         }
         if (kind == "MTrk") {
-            if (!isWellFormedTrack(ByteReader(bytes, dataStart, dataStart + *length))) {
+            if (!isWellFormedTrack(MidiByteReader(bytes, dataStart, dataStart + *length))) {
                 return false;
             }
             ++found;
@@ -176,10 +120,10 @@ QByteArray standardMidiFileOf(const QByteArray& bytes) {
     }
     // The RIFF size counts what follows it; a wrapper that claims more than the file holds
     // is read as far as the file goes.
-    ByteReader riff(bytes, 4, bytes.size());
+    MidiByteReader riff(bytes, 4, bytes.size());
     const std::uint32_t declared = littleEndian32(riff).value_or(0);
     const qsizetype end = std::min<qsizetype>(bytes.size(), 8 + qsizetype{declared});
-    ByteReader chunks(bytes, 12, end);
+    MidiByteReader chunks(bytes, 12, end);
     while (!chunks.atEnd()) {
         const qsizetype start = chunks.position();
         if (!chunks.skip(4)) {

@@ -1,5 +1,7 @@
 #include "tune_instruments.h"
 
+#include "midi_byte_reader.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -9,53 +11,20 @@ namespace {
 
 constexpr int kChannels = 16;
 
-// Reads a checked file: a read past the end gives zeros and marks the reader as done, which can
-// only come from damage that the check lets through (bytes past the last track are not read).
+// Reads a checked file: a read past the end gives zeros and ends the reading, which can only come
+// from damage that the check lets through (bytes past the last track are not read).
 class Reader {
 public:
-    Reader(const QByteArray& bytes, qsizetype begin, qsizetype end)
-        : bytes_(bytes), position_(begin), end_(std::min(end, bytes.size())) {}
+    Reader(const QByteArray& bytes, qsizetype begin, qsizetype end) : bytes_(bytes, begin, end) {}
 
-    bool atEnd() const { return position_ >= end_; }
-
-    std::uint32_t byte() {
-        if (atEnd()) {
-            return 0;
-        }
-        return static_cast<std::uint8_t>(bytes_[position_++]);
-    }
-
-    std::uint32_t bigEndian(int size) {
-        std::uint32_t value = 0;
-        for (int i = 0; i < size; ++i) {
-            value = (value << 8) | byte();
-        }
-        return value;
-    }
-
-    std::uint32_t variableLength() {
-        std::uint32_t value = 0;
-        for (int i = 0; i < 4 && !atEnd(); ++i) {
-            const std::uint32_t b = byte();
-            value = (value << 7) | (b & 0x7Fu);
-            if ((b & 0x80u) == 0) {
-                break;
-            }
-        }
-        return value;
-    }
-
-    QByteArray take(std::uint32_t count) {
-        const qsizetype size = std::min<qsizetype>(count, end_ - position_);
-        const QByteArray taken = bytes_.mid(position_, size);
-        position_ += size;
-        return taken;
-    }
+    bool atEnd() const { return bytes_.atEnd(); }
+    std::uint32_t byte() { return bytes_.byte().value_or(0); }
+    std::uint32_t bigEndian(int size) { return bytes_.bigEndian(size).value_or(0); }
+    std::uint32_t variableLength() { return bytes_.variableLength().value_or(0); }
+    QByteArray take(std::uint32_t count) { return bytes_.take(count); }
 
 private:
-    const QByteArray& bytes_;
-    qsizetype position_;
-    qsizetype end_;
+    MidiByteReader bytes_;
 };
 
 struct TimedEvent {
