@@ -32,9 +32,9 @@ import time
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 from game_session import (  # noqa: E402 - after the line above
-    ERROR_WINDOW_WORDS, START_TIMEOUT, STEP_TIMEOUT, Failure, accessibility, active_window_name,
-    expect_end, game_on_the_bus, launch_game, lay_out_program, not_yet, press, press_button,
-    run_cases, say, start_game, wait_until, walk, watch, window_alone, write_setting)
+    ERROR_WINDOW_WORDS, START_TIMEOUT, STEP_TIMEOUT, Failure, accessibility, expect_end,
+    game_on_the_bus, launch_game, lay_out_program, press, press_button, run_cases, say, start_game,
+    wait_until, wait_until_window_manager_activates, walk, watch, window_alone, write_setting)
 
 MUSIC_ON = "音乐"
 # The message's one button, in the toolkit's own words in Chinese, as the game's other words.
@@ -104,9 +104,7 @@ def error_window_closed(binary, desktop):
                lambda: window.get_state_set().contains(Atspi.StateType.ACTIVE), STEP_TIMEOUT)
     say(f"the error window {window.get_name()!r} shows alone and is active")
     # The key goes to the window manager's active window: wait until openbox names it too.
-    wait_until("openbox to make the error window active", lambda: (
-        active_window_name(desktop) == window.get_name()
-        or not_yet(f"openbox's active window is {active_window_name(desktop)!r}")), STEP_TIMEOUT)
+    wait_until_window_manager_activates(desktop, window.get_name())
     watch(None)
     press(desktop, "alt+F4")  # openbox closes the active window, as its close box does
     expect_end(process, 0, "its close box")

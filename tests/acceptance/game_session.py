@@ -285,6 +285,13 @@ def active_window_name(desktop):
     return found.stdout.strip() if found.returncode == 0 else None
 
 
+def wait_until_window_manager_activates(desktop, title):
+    """Waits until the window manager names the window `title` active: a key then goes to it."""
+    wait_until(f"the window manager to make {title!r} active", lambda: (
+        active_window_name(desktop) == title
+        or not_yet(f"the active window is {active_window_name(desktop)!r}")), STEP_TIMEOUT)
+
+
 def expect_end(process, status, after):
     watch(None)
     try:
@@ -337,6 +344,18 @@ class Game:
         except subprocess.TimeoutExpired:
             raise Failure("the game did not end after Ctrl+Q (退出)") from None
         say(f"Ctrl+Q ended the game (status {self.process.returncode})")
+
+    def quit_through_menu(self):
+        """Chooses 退出 in the board's 游戏 menu as a screen reader does, and expects the end of the
+        game with status 0."""
+        item = self.board.menu_item("游戏(G)", "退出(Q)")
+        watch(None)
+        try:
+            self.Atspi.Action.do_action(item, 0)
+        except Exception as gone:  # noqa: BLE001 - the game may end before it answers the call
+            say(f"the game ended while it took the action ({gone})")
+        say("chose 退出 in the board's 游戏 menu")
+        expect_end(self.process, 0, "退出")
 
 
 def accessibility():

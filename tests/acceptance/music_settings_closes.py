@@ -33,9 +33,9 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 from game_session import (  # noqa: E402 - after the line above
-    ERROR_WINDOW_WORDS, STEP_TIMEOUT, Failure, active_window_name, expect_end, game_on_the_bus,
-    lay_out_program, not_yet, press, run_cases, say, start_game, wait_until, walk, watch,
-    window_alone, write_setting)
+    ERROR_WINDOW_WORDS, STEP_TIMEOUT, Failure, expect_end, game_on_the_bus, lay_out_program,
+    not_yet, press, run_cases, say, start_game, wait_until, wait_until_window_manager_activates,
+    walk, watch, window_alone, write_setting)
 
 SETTINGS = "音乐设定"
 LISTED = "beta"
@@ -131,9 +131,7 @@ def expect_repair_then_end(game, application, store):
         if found != text.encode("gbk"):
             raise Failure(f"{name} holds {found!r} after the repair, not the default {text!r}")
     say("the settings hold their defaults")
-    wait_until("openbox to make the error window active", lambda: (
-        active_window_name(game.desktop) == window.get_name()
-        or not_yet(f"openbox's active window is {active_window_name(game.desktop)!r}")))
+    wait_until_window_manager_activates(game.desktop, window.get_name())
     watch(None)
     press(game.desktop, "alt+F4")
     expect_end(game.process, 0, "the error window's close box")
@@ -164,20 +162,11 @@ def run_case(case, binary, desktop):
         press_as_a_screen_reader_does(game, buttons, "完成")
         expect_board_goes_on(game, "完成")
     elif case == "close-box":
-        wait_until(f"openbox to make {SETTINGS} active", lambda: (
-            active_window_name(desktop) == SETTINGS
-            or not_yet(f"openbox's active window is {active_window_name(desktop)!r}")))
+        wait_until_window_manager_activates(desktop, SETTINGS)
         press(desktop, "alt+F4")
         expect_board_goes_on(game, "its close box")
     elif case == "quit":
-        item = game.board.menu_item("游戏(G)", "退出(Q)")
-        watch(None)
-        try:
-            game.Atspi.Action.do_action(item, 0)
-        except Exception as gone:  # noqa: BLE001 - the game may end before it answers the call
-            say(f"the game ended while it took the action ({gone})")
-        say("chose 退出 in the board's 游戏 menu")
-        expect_end(game.process, 0, "退出")
+        game.quit_through_menu()
     elif case == "choice-gone":
         os.remove(os.path.join(store, "Boom.ini"))
         say(f"removed Boom.ini while {SETTINGS} is open")

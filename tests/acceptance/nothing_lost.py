@@ -30,9 +30,9 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 
 from game_session import (  # noqa: E402 - after the line above
-    ERROR_WINDOW_WORDS, Failure, active_window_name, expect_end, game_on_the_bus,
-    lay_out_program, not_yet, press, run_cases, say, showing_windows, start_game, wait_until,
-    walk, watch, write_setting)
+    ERROR_WINDOW_WORDS, Failure, game_on_the_bus, lay_out_program, not_yet, press, run_cases, say,
+    showing_windows, start_game, wait_until, wait_until_window_manager_activates, walk,
+    write_setting)
 
 SETTINGS = "音乐设定"
 FULL_DISK_WORDS = "磁盘已满"
@@ -141,20 +141,12 @@ def full_disk(binary, desktop):
         message = wait_until(f"a message naming {store} and the full disk",
                              message_naming(game, application, FULL_DISK_WORDS, store))
         say(f"the message {message.get_name()!r} says the disk is full and names {store}")
-        wait_until("openbox to make the message active", lambda: (
-            active_window_name(desktop) == message.get_name()
-            or not_yet(f"openbox's active window is {active_window_name(desktop)!r}")))
+        wait_until_window_manager_activates(desktop, message.get_name())
         press(desktop, "Return")
         wait_until(f"{SETTINGS} back in front, the message gone",
                    lambda: settings_window(game, game.Atspi.StateType.ACTIVE))
         say(f"the message is gone and {SETTINGS} goes on")
-        item = game.board.menu_item("游戏(G)", "退出(Q)")
-        watch(None)
-        try:
-            game.Atspi.Action.do_action(item, 0)
-        except Exception as gone:  # noqa: BLE001 - the game may end before it answers the call
-            say(f"the game ended while it took the action ({gone})")
-        expect_end(game.process, 0, "退出")
+        game.quit_through_menu()
         after = files_of(store)
         after.pop("filler", None)
         if after != before:

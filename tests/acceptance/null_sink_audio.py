@@ -49,20 +49,31 @@ def client_environment(folder, env, socket):
     return client_env
 
 
-class SoundServer:
-    """A PulseAudio daemon with the null sink `sink` as its default sink, its socket in the
-    runtime folder of `env` (XDG_RUNTIME_DIR), which must be a fresh folder of the caller's own.
-    `launch(name, argv, env, stdout)` starts a process that the caller ends (by its process id).
-    Started again after stop(), it is the same server come back, as a desktop restarts it."""
+class NullSinkServer:
+    """What both sound servers share: the null sink `sink`, the PulseAudio socket in the runtime
+    folder of `env` (XDG_RUNTIME_DIR), which must be a fresh folder of the caller's own, the
+    environment of a client of it, and pactl run as that client. `launch(name, argv, env, stdout)`
+    starts a process that the caller ends (by its process id)."""
+
+    def __init__(self, folder, env, launch, sink):
+        self.sink = sink
+        self.launch = launch
+        self.runtime = env["XDG_RUNTIME_DIR"]
+        self.socket = os.path.join(self.runtime, "pulse", "native")
+        self.client_env = client_environment(folder, env, self.socket)
+
+    def pactl(self, *arguments):
+        return run_pactl(self.client_env, *arguments)
+
+
+class SoundServer(NullSinkServer):
+    """A PulseAudio daemon with the null sink `sink` as its default sink. Started again after
+    stop(), it is the same server come back, as a desktop restarts it."""
 
     name = "PulseAudio"
 
     def __init__(self, folder, env, launch, sink="quorndel_test"):
-        self.sink = sink
-        self.launch = launch
-        runtime = env["XDG_RUNTIME_DIR"]
-        self.socket = os.path.join(runtime, "pulse", "native")
-        self.client_env = client_environment(folder, env, self.socket)
+        super().__init__(folder, env, launch, sink)
         # The server: its settings and state in a home of its own.
         home = os.path.join(folder, "pulse-home")
         os.mkdir(home, 0o700)
@@ -81,29 +92,21 @@ class SoundServer:
         wait_for_sink(self, [self.process], timeout)
         return self
 
-    def pactl(self, *arguments):
-        return run_pactl(self.client_env, *arguments)
-
     def stop(self):
         end(self.process)
 
 
-class PipeWireServer:
+class PipeWireServer(NullSinkServer):
     """PipeWire with its session manager WirePlumber and its PulseAudio service pipewire-pulse,
     as most desktops now run them: the null sink `sink`, made by PipeWire itself as it starts, is
-    the default sink, and the PulseAudio socket lies where SoundServer's does, in the runtime
-    folder of `env`, which must be a fresh folder of the caller's own. WirePlumber needs the
-    session bus of `env`. Every file the three write stays in `folder`; started again after
-    stop(), it is the same server come back."""
+    the default sink. WirePlumber needs the session bus of `env`. Every file the three write stays
+    in `folder`; started again after stop(), it is the same server come back."""
 
     name = "PipeWire"
 
     def __init__(self, folder, env, launch, sink="quorndel_test"):
-        self.sink = sink
-        self.launch = launch
-        runtime = env["XDG_RUNTIME_DIR"]
-        self.socket = os.path.join(runtime, "pulse", "native")
-        self.client_env = client_environment(folder, env, self.socket)
+        super().__init__(folder, env, launch, sink)
+        runtime = self.runtime
         home = os.path.join(folder, "pipewire-home")
         config = os.path.join(home, "config")
         drop_ins = os.path.join(config, "pipewire", "pipewire.conf.d")
@@ -142,9 +145,6 @@ class PipeWireServer:
         self.process = self.processes[-1]
         wait_for_sink(self, self.processes, timeout)
         return self
-
-    def pactl(self, *arguments):
-        return run_pactl(self.client_env, *arguments)
 
     def stop(self):
         for process in reversed(self.processes):

@@ -1,5 +1,6 @@
 #include "tune_import.h"
 
+#include "3_services/store/settings_store.h"
 #include "midi_file_check.h"
 #include "music_file.h"
 
@@ -84,13 +85,13 @@ Writing writeWhole(int fd, const QByteArray& bytes) {
             continue;
         }
         if (put < 0) {
-            return errno == ENOSPC || errno == EDQUOT ? Writing::DiskFull : Writing::Failed;
+            return store::isNoRoomLeft(errno) ? Writing::DiskFull : Writing::Failed;
         }
         done += put;
     }
     // On the disk before it takes its name, so a crash never leaves a tune cut short.
     if (::fsync(fd) != 0) {
-        return errno == ENOSPC || errno == EDQUOT ? Writing::DiskFull : Writing::Failed;
+        return store::isNoRoomLeft(errno) ? Writing::DiskFull : Writing::Failed;
     }
     return Writing::Done;
 }

@@ -34,10 +34,14 @@ QString folderOf(const QString& path) {
 // system's error number read right after the failing call. The toolkit reports a full disk as a
 // resource error; a full quota only by the cause.
 bool isFullDisk(const QFileDevice& file, int cause) {
-    return file.error() == QFileDevice::ResourceError || cause == ENOSPC || cause == EDQUOT;
+    return file.error() == QFileDevice::ResourceError || isNoRoomLeft(cause);
 }
 
 } // namespace
+
+bool isNoRoomLeft(int cause) {
+    return cause == ENOSPC || cause == EDQUOT;
+}
 
 StoreWriteError::StoreWriteError(const QString& path, const std::string& what)
     : std::runtime_error(what), path_(path) {}

@@ -42,6 +42,10 @@ public:
     using StoreWriteError::StoreWriteError;
 };
 
+// Whether the system's error number `cause`, read right after a failed write, says the disk or
+// the quota is full.
+bool isNoRoomLeft(int cause);
+
 class SettingsStore {
 public:
     explicit SettingsStore(ProgramFolder folder);
